@@ -1,0 +1,34 @@
+#pragma once
+// Eine Datei als Folge fester Sätze: öffnen, an Stelle lesen/schreiben, sperren.
+// Einzige Stelle mit Betriebssystem-Dateiaufrufen der Satzdateien.
+#include <QString>
+#include <cstdint>
+
+class Rohdatei
+{
+public:
+    enum class Modus { Lesen, LesenSchreiben };
+
+    Rohdatei() = default;
+    ~Rohdatei();
+    Rohdatei(const Rohdatei&) = delete;
+    Rohdatei& operator=(const Rohdatei&) = delete;
+
+    // Öffnet eine bestehende Datei; 0 oder Fehlercode.
+    int oeffnen(const QString& pfad, Modus modus);
+    // Legt eine leere Datei neu an (scheitert, wenn es sie gibt); 0 oder Fehlercode.
+    static int anlegen(const QString& pfad);
+    // Nimmt eine Schreibsperre auf die ganze Datei, ohne zu warten; 0 oder 32.
+    int sperren();
+    // Liest/schreibt genau laenge Bytes ab versatz; 0 oder Fehlercode (kurz = 100/101).
+    int lesen(std::int64_t versatz, void* puffer, std::int64_t laenge);
+    int schreiben(std::int64_t versatz, const void* puffer, std::int64_t laenge);
+    // Größe in Bytes oder -1.
+    std::int64_t groesse() const;
+    // 0 oder Fehlercode; danach ist die Datei zu.
+    int schliessen();
+    bool offen() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};

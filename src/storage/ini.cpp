@@ -1,0 +1,178 @@
+#include "storage/ini.h"
+#include "common/meldungen.h"
+#include "platform/fehlercode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <cerrno>
+
+QString Arbeitsordner()
+{
+    return QDir::toNativeSeparators(QDir::currentPath() + QLatin1Char('/'));
+}
+
+bool IniDatei::laden(const QString& pfad, int* code)
+{
+    abschnitte_.clear();
+    QFile datei(pfad);
+    if (!QFileInfo::exists(pfad))
+        return true;
+    errno = 0;
+    if (QFileInfo(pfad).isDir() || !datei.open(QIODevice::ReadOnly)) {
+        if (code)
+            *code = errno ? Fehlercode_aus_errno(errno) : 5;
+        return false;
+    }
+    const QByteArray roh = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        if (code)
+            *code = 100;
+        return false;
+    }
+    // UTF-8, sonst die alte Windows-Kodierung der Zeichen bis 255
+    auto utf8 = QStringDecoder(QStringDecoder::Utf8);
+    QString inhalt = utf8(roh);
+    if (utf8.hasError())
+        inhalt = QString::fromLatin1(roh);
+    if (inhalt.startsWith(QChar(0xFEFF)))
+        inhalt.remove(0, 1);
+
+    Abschnitt* aktuell = nullptr;
+    const auto zeilen = QStringView(inhalt).split(QLatin1Char('\n'));
+    for (QStringView z : zeilen) {
+        z = z.trimmed();
+        if (z.isEmpty() || z.startsWith(QLatin1Char(';')))
+            continue;
+        if (z.startsWith(QLatin1Char('['))) {
+            const qsizetype ende = z.indexOf(QLatin1Char(']'));
+            const QString name = z.mid(1, ende < 0 ? -1 : ende - 1).trimmed().toString();
+            aktuell = finden(name);
+            if (!aktuell) {
+                abschnitte_.append({name, {}});
+                aktuell = &abschnitte_.last();
+            }
+            continue;
+        }
+        if (!aktuell)
+            continue; // Zeilen vor dem ersten Abschnitt zählen nicht
+        const qsizetype gleich = z.indexOf(QLatin1Char('='));
+        if (gleich <= 0)
+            continue;
+        const QString schluessel = z.left(gleich).trimmed().toString();
+        QString w = z.mid(gleich + 1).trimmed().toString();
+        // Ein umschließendes Paar Anführungszeichen gehört nicht zum Wert
+        if (w.size() >= 2 && ((w.startsWith(QLatin1Char('"')) && w.endsWith(QLatin1Char('"')))
+                              || (w.startsWith(QLatin1Char('\'')) && w.endsWith(QLatin1Char('\'')))))
+            w = w.mid(1, w.size() - 2);
+        bool schon = false;
+        for (const auto& e : std::as_const(aktuell->eintraege))
+            schon = schon || e.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0;
+        if (!schon) // der erste Eintrag eines Schlüssels gilt
+            aktuell->eintraege.append({schluessel, w});
+    }
+    return true;
+}
+
+IniDatei::Abschnitt* IniDatei::finden(const QString& name)
+{
+    for (auto& a : abschnitte_)
+        if (a.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &a;
+    return nullptr;
+}
+
+const IniDatei::Abschnitt* IniDatei::finden(const QString& name) const
+{
+    return const_cast<IniDatei*>(this)->finden(name);
+}
+
+QString IniDatei::wert(const QString& abschnitt, const QString& schluessel, bool* vorhanden) const
+{
+    if (vorhanden)
+        *vorhanden = false;
+    const Abschnitt* a = finden(abschnitt);
+    if (!a)
+        return {};
+    for (const auto& e : a->eintraege)
+        if (e.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0) {
+            if (vorhanden)
+                *vorhanden = true;
+            return e.wert;
+        }
+    return {};
+}
+
+void IniDatei::setzen(const QString& abschnitt, const QString& schluessel, const QString& wert)
+{
+    Abschnitt* a = finden(abschnitt);
+    if (!a) {
+        abschnitte_.append({abschnitt, {}});
+        a = &abschnitte_.last();
+    }
+    for (auto& e : a->eintraege)
+        if (e.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0) {
+            e.wert = wert;
+            return;
+        }
+    a->eintraege.append({schluessel, wert});
+}
+
+QStringList IniDatei::abschnitte() const
+{
+    QStringList l;
+    for (const auto& a : abschnitte_)
+        l << a.name;
+    return l;
+}
+
+QStringList IniDatei::schluessel(const QString& abschnitt) const
+{
+    QStringList l;
+    if (const Abschnitt* a = finden(abschnitt))
+        for (const auto& e : a->eintraege)
+            l << e.schluessel;
+    return l;
+}
+
+bool IniDatei::speichern(const QString& pfad, int* code) const
+{
+    QByteArray text;
+    for (const auto& a : abschnitte_) {
+        text += '[' + a.name.toUtf8() + "]\r\n";
+        for (const auto& e : a.eintraege)
+            text += e.schluessel.toUtf8() + '=' + e.wert.toUtf8() + "\r\n";
+        text += "\r\n";
+    }
+    QSaveFile datei(pfad);
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly)) {
+        if (code)
+            *code = errno ? Fehlercode_aus_errno(errno) : 5;
+        return false;
+    }
+    if (datei.write(text) != text.size() || !datei.commit()) {
+        if (code)
+            *code = errno ? Fehlercode_aus_errno(errno, Zugriff::Schreiben) : 101;
+        return false;
+    }
+    return true;
+}
+
+bool Ini_Text_Lesen(const QString& datei, const QString& abschnitt, const QString& schluessel, QString& wert,
+                    bool* vorhanden)
+{
+    const QString pfad = Arbeitsordner() + datei;
+    IniDatei ini;
+    if (!ini.laden(pfad)) {
+        A_Fehler(QStringLiteral("Fehler beim Öffnen von ") + pfad);
+        wert = QStringLiteral("ERROR: [") + abschnitt + QStringLiteral("] ") + schluessel;
+        if (vorhanden)
+            *vorhanden = false;
+        return false;
+    }
+    wert = ini.wert(abschnitt, schluessel, vorhanden);
+    return true;
+}

@@ -1,0 +1,125 @@
+#include "storage/satzdatei.h"
+#include "common/meldungen.h"
+
+#include <QFileInfo>
+
+Satzdatei::Satzdatei(QString name, int satzgroesse, Dateiart art, bool hat_offen_merker,
+                     Satzdatei_Texte texte, std::function<QString(const void*)> zusatz)
+    : name_(std::move(name)), groesse_(satzgroesse), art_(art), hat_offen_merker_(hat_offen_merker),
+      texte_(std::move(texte)), zusatz_(std::move(zusatz))
+{
+}
+
+QString Satzdatei::text(const QString& muster, int i, int code, const QString& x) const
+{
+    QString t = muster;
+    t.replace(QStringLiteral("{meldung}"), Dateifehler_Meldung(name_, code, QString()));
+    t.replace(QStringLiteral("{ordner}"), ordner_);
+    t.replace(QStringLiteral("{i}"), QString::number(i));
+    t.replace(QStringLiteral("{n}"), QString::number(anzahl));
+    t.replace(QStringLiteral("{code}"), QString::number(code));
+    t.replace(QStringLiteral("{text}"), Dateifehler_Text(code));
+    t.replace(QStringLiteral("{x}"), x);
+    return t;
+}
+
+void Satzdatei::melden(const QString& muster, int i, int code, const QString& x) const
+{
+    if (!muster.isEmpty())
+        A_Fehler(text(muster, i, code, x));
+}
+
+bool Satzdatei::oeffnen(const QString& pfad, bool schreibend, const QString& ordner)
+{
+    return oeffnen_intern(pfad, schreibend, ordner, false);
+}
+
+bool Satzdatei::oeffnen_oder_anlegen(const QString& pfad, bool schreibend, const QString& ordner)
+{
+    return oeffnen_intern(pfad, schreibend, ordner, true);
+}
+
+bool Satzdatei::oeffnen_intern(const QString& pfad, bool schreibend, const QString& ordner, bool anlegen)
+{
+    ordner_ = ordner;
+    if (datei_.offen())
+        datei_.schliessen();
+    offen_ = false;
+    const bool rw = art_ == Dateiart::Satzdatei || schreibend;
+    const auto modus = rw ? Rohdatei::Modus::LesenSchreiben : Rohdatei::Modus::Lesen;
+    int code = datei_.oeffnen(pfad, modus);
+    if (code == 2 && anlegen && !QFileInfo::exists(pfad)) {
+        const int c = Rohdatei::anlegen(pfad);
+        if (c != 0 && c != 183) {
+            melden(texte_.anlegen, 0, c);
+            return false;
+        }
+        code = datei_.oeffnen(pfad, modus);
+    }
+    if (code == 0 && art_ == Dateiart::Satzdatei) {
+        code = datei_.sperren();
+        if (code != 0)
+            datei_.schliessen();
+    }
+    if (code != 0) {
+        melden(texte_.offen, 0, code);
+        return false;
+    }
+    const std::int64_t bytes = datei_.groesse();
+    anzahl = bytes > 0 ? int(std::min<std::int64_t>(bytes / groesse_, INT32_MAX)) : 0;
+    offen_ = true;
+    return true;
+}
+
+bool Satzdatei::lesen(int i, void* puffer)
+{
+    if (hat_offen_merker_ && !offen_) {
+        melden(texte_.nicht_offen);
+        return false;
+    }
+    if (i < 0 || i > anzahl - 1) {
+        melden(texte_.lesebereich, i);
+        return false;
+    }
+    const int code = datei_.lesen(std::int64_t(i) * groesse_, puffer, groesse_);
+    if (code != 0) {
+        melden(texte_.lesefehler, i, code);
+        return false;
+    }
+    return true;
+}
+
+bool Satzdatei::schreiben(int i, const void* puffer)
+{
+    if (hat_offen_merker_ && !offen_) {
+        melden(texte_.nicht_offen);
+        return false;
+    }
+    if (i < 0 || i > anzahl) {
+        melden(texte_.schreibbereich, i, 0, zusatz_ ? zusatz_(puffer) : QString());
+        return false;
+    }
+    const int code = datei_.schreiben(std::int64_t(i) * groesse_, puffer, groesse_);
+    if (code != 0) {
+        melden(texte_.schreibfehler, i, code);
+        return false;
+    }
+    return true;
+}
+
+void Satzdatei::schliessen()
+{
+    if (hat_offen_merker_ && !offen_)
+        return;
+    offen_ = false;
+    const int code = datei_.schliessen();
+    if (code != 0 && art_ == Dateiart::Stromdatei)
+        melden(texte_.schliessen);
+}
+
+void Satzdatei::zuruecksetzen()
+{
+    datei_.schliessen();
+    offen_ = false;
+    anzahl = 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Oberflächendienste nach Drehbuch: zeichnet Meldungen und Töne auf, beantwortet Fragen und
+// Eingaben aus Warteschlangen, ruft beim modalen Zeigen eines Fensters den für seine Klasse
+// hinterlegten Ablauf auf. Ein unerwarteter Dialog lässt den laufenden Test scheitern.
+#include "common/oberflaeche.h"
+
+#include <QList>
+#include <QMap>
+#include <QQueue>
+#include <functional>
+
+struct Ereignis
+{
+    enum Art { Info, Warnung, Fehler, Abfrage, Eingabe, Ton, TonAusruf, Fenster, Url, Beendet };
+    Art art;
+    QString text;
+};
+
+class TestOberflaeche final : public Oberflaeche
+{
+public:
+    TestOberflaeche();
+    ~TestOberflaeche() override;
+
+    // Antworten für die nächsten Fragen ("Ja" = true) und Eingaben (nullopt = Abbruch)
+    QQueue<bool> antworten;
+    QQueue<std::optional<QString>> eingaben;
+    QQueue<QString> dateiwahl;
+    // Ablauf beim modalen Zeigen eines Fensters, nach Klassenname; Rückgabe = Ergebnis von exec
+    QMap<QString, std::function<int(QObject*)>> fensterablauf;
+
+    QList<Ereignis> ereignisse;
+    bool beendet = false;
+    int beendet_code = -1;
+    QString zwischenablage;
+
+    // Nur die Meldungen (Info, Warnung, Fehler) als Texte
+    QStringList meldungen() const;
+    QStringList texte(Ereignis::Art art) const;
+    int anzahl(Ereignis::Art art) const;
+    void leeren();
+
+    void meldung(MeldungsArt art, const QString& text) override;
+    bool abfrage(const QString& text) override;
+    bool eingabe(const QString& titel, const QString& frage, QString& wert, bool verdeckt) override;
+    void ton(TonArt art) override;
+    void sanduhr(bool an) override;
+    int fenster_zeigen(QObject* fenster) override;
+    bool url_oeffnen(const QUrl& adresse) override;
+    QString datei_oeffnen_dialog(const QString& titel, const QString& ordner, const QString& filter) override;
+    QString datei_speichern_dialog(const QString& titel, const QString& ordner, const QString& filter) override;
+    void zwischenablage_setzen(const QString& text) override;
+    QString zwischenablage_text() override;
+    void programm_beenden(int code) override;
+
+    int sanduhr_tiefe = 0;
+};

@@ -1,0 +1,52 @@
+#include "testumgebung.h"
+#include "platform/programmdatei.h"
+#include "shell/start.h"
+#include "storage/katalog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+
+Testumgebung::Testumgebung() : vorher_(QDir::currentPath())
+{
+    Alle_Dateien_zuruecksetzen();
+    Startzustand_setzen();
+    QDir::setCurrent(dir_.path());
+}
+
+Testumgebung::~Testumgebung()
+{
+    Alle_Dateien_zuruecksetzen();
+    Startzustand_setzen();
+    QDir::setCurrent(vorher_);
+}
+
+void Datei_schreiben(const QString& name, const QByteArray& inhalt)
+{
+    QFile f(name);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(name));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+QByteArray Datei_lesen(const QString& name)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void Programmdatei_anlegen(const QString& version)
+{
+    // Marke mitten in sonstigen Bytes, wie in einer echten Programmdatei
+    QByteArray inhalt(300, '\x7f');
+    inhalt += QByteArray("MHVER") + "SION=" + version.toLatin1();
+    inhalt += QByteArray(1, '\0') + QByteArray(200, 'x');
+    Datei_schreiben(Programmdateiname, inhalt);
+}
+
+void Testprogramm_einrichten()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}

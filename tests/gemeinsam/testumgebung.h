@@ -1,0 +1,33 @@
+#pragma once
+// Jeder Test läuft in einem eigenen leeren Arbeitsordner, mit geschlossenen Dateien,
+// Zählern auf 0 und der Drehbuch-Oberfläche.
+#include "testoberflaeche.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class Testumgebung
+{
+public:
+    Testumgebung();
+    ~Testumgebung();
+
+    TestOberflaeche ui;
+    QString ordner() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QString vorher_;
+};
+
+// Datei des Arbeitsordners schreiben/lesen (für Byte-Vergleiche)
+void Datei_schreiben(const QString& name, const QByteArray& inhalt);
+QByteArray Datei_lesen(const QString& name);
+
+// Legt im Arbeitsordner eine Programmdatei mit Versionsmarke an ("1.0.0.0").
+void Programmdatei_anlegen(const QString& version);
+
+// Gemeinsame Einstellungen für alle Testprogramme (deutsche Zahlen und Daten).
+void Testprogramm_einrichten();
