@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTranslator>
 #include <cstdio>
@@ -106,6 +107,11 @@ int EchteOberflaeche::fenster_zeigen(QObject* fenster)
 bool EchteOberflaeche::url_oeffnen(const QUrl& adresse)
 {
     return QDesktopServices::openUrl(adresse);
+}
+
+bool EchteOberflaeche::programm_starten(const QString& programm, const QStringList& argumente)
+{
+    return QProcess::startDetached(programm, argumente);
 }
 
 QString EchteOberflaeche::datei_oeffnen_dialog(const QString& titel, const QString& ordner, const QString& filter)

@@ -12,6 +12,7 @@ public:
     void sanduhr(bool an) override;
     int fenster_zeigen(QObject* fenster) override;
     bool url_oeffnen(const QUrl& adresse) override;
+    bool programm_starten(const QString& programm, const QStringList& argumente) override;
     QString datei_oeffnen_dialog(const QString& titel, const QString& ordner, const QString& filter) override;
     QString datei_speichern_dialog(const QString& titel, const QString& ordner, const QString& filter) override;
     void zwischenablage_setzen(const QString& text) override;

@@ -16,6 +16,7 @@ public:
     void sanduhr(bool) override {}
     int fenster_zeigen(QObject*) override { return 0; }
     bool url_oeffnen(const QUrl&) override { return false; }
+    bool programm_starten(const QString&, const QStringList&) override { return false; }
     QString datei_oeffnen_dialog(const QString&, const QString&, const QString&) override { return {}; }
     QString datei_speichern_dialog(const QString&, const QString&, const QString&) override { return {}; }
     void zwischenablage_setzen(const QString&) override {}

@@ -28,6 +28,8 @@ public:
     virtual int fenster_zeigen(QObject* fenster) = 0;
     // Öffnet eine Datei oder Adresse mit dem zugeordneten Programm.
     virtual bool url_oeffnen(const QUrl& adresse) = 0;
+    // Startet ein Programm mit Argumenten, ohne Befehlszeile und ohne zu warten.
+    virtual bool programm_starten(const QString& programm, const QStringList& argumente) = 0;
     // Dateiauswahl; leerer Text bei Abbruch.
     virtual QString datei_oeffnen_dialog(const QString& titel, const QString& ordner, const QString& filter) = 0;
     virtual QString datei_speichern_dialog(const QString& titel, const QString& ordner, const QString& filter) = 0;

@@ -137,13 +137,23 @@ QStringList IniDatei::schluessel(const QString& abschnitt) const
     return l;
 }
 
+namespace {
+// Zeilenumbrüche in Namen und Werten würden neue Zeilen, gar Abschnitte, in die Datei schmuggeln
+QByteArray einzeilig(QString s)
+{
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s.toUtf8();
+}
+} // namespace
+
 bool IniDatei::speichern(const QString& pfad, int* code) const
 {
     QByteArray text;
     for (const auto& a : abschnitte_) {
-        text += '[' + a.name.toUtf8() + "]\r\n";
+        text += '[' + einzeilig(a.name) + "]\r\n";
         for (const auto& e : a.eintraege)
-            text += e.schluessel.toUtf8() + '=' + e.wert.toUtf8() + "\r\n";
+            text += einzeilig(e.schluessel) + '=' + einzeilig(e.wert) + "\r\n";
         text += "\r\n";
     }
     QSaveFile datei(pfad);

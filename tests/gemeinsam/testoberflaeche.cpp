@@ -98,6 +98,12 @@ int TestOberflaeche::fenster_zeigen(QObject* fenster)
 bool TestOberflaeche::url_oeffnen(const QUrl& adresse)
 {
     ereignisse.append({Ereignis::Url, adresse.toString()});
+    return url_ergebnis;
+}
+
+bool TestOberflaeche::programm_starten(const QString& programm, const QStringList& argumente)
+{
+    ereignisse.append({Ereignis::Programm, (QStringList{programm} + argumente).join(QLatin1Char('|'))});
     return true;
 }
 

@@ -11,7 +11,7 @@
 
 struct Ereignis
 {
-    enum Art { Info, Warnung, Fehler, Abfrage, Eingabe, Ton, TonAusruf, Fenster, Url, Beendet };
+    enum Art { Info, Warnung, Fehler, Abfrage, Eingabe, Ton, TonAusruf, Fenster, Url, Programm, Beendet };
     Art art;
     QString text;
 };
@@ -33,6 +33,8 @@ public:
     bool beendet = false;
     int beendet_code = -1;
     QString zwischenablage;
+    // Antwort auf das Öffnen von Adressen (false = kein zugeordnetes Programm)
+    bool url_ergebnis = true;
 
     // Nur die Meldungen (Info, Warnung, Fehler) als Texte
     QStringList meldungen() const;
@@ -47,6 +49,7 @@ public:
     void sanduhr(bool an) override;
     int fenster_zeigen(QObject* fenster) override;
     bool url_oeffnen(const QUrl& adresse) override;
+    bool programm_starten(const QString& programm, const QStringList& argumente) override;
     QString datei_oeffnen_dialog(const QString& titel, const QString& ordner, const QString& filter) override;
     QString datei_speichern_dialog(const QString& titel, const QString& ordner, const QString& filter) override;
     void zwischenablage_setzen(const QString& text) override;

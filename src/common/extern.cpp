@@ -1,0 +1,196 @@
+#include "common/extern.h"
+#include "common/meldungen.h"
+#include "common/oberflaeche.h"
+#include "platform/fehlercode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QUrl>
+#include <cerrno>
+
+QString Browser_Befehl_saeubern(QString befehl)
+{
+    while (befehl.contains(QStringLiteral("\"\"")))
+        befehl.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    if (befehl.contains(QLatin1Char('"'))) {
+        if (befehl.startsWith(QLatin1Char('"')))
+            befehl.remove(0, 1);
+        const qsizetype ende = befehl.indexOf(QLatin1Char('"'));
+        if (ende >= 0)
+            befehl.truncate(ende);
+    } else {
+        // Ohne Anführungszeichen endet das Programm am ersten Leerzeichen (Desktop-Einträge)
+        const qsizetype ende = befehl.indexOf(QLatin1Char(' '));
+        if (ende >= 0)
+            befehl.truncate(ende);
+    }
+    befehl.remove(QLatin1Char('"'));
+    return befehl.trimmed();
+}
+
+bool A_Browser_ermitteln(QString& ordner, QString& programm)
+{
+#ifdef Q_OS_WIN
+    return false; // Windows: die Shell öffnet Adressen samt Anker selbst richtig
+#else
+    // Der Standardbrowser steht als Desktop-Eintrag in den xdg-Einstellungen
+    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-settings"));
+    if (xdg.isEmpty())
+        return false;
+    QProcess abfrage;
+    abfrage.start(xdg, {QStringLiteral("get"), QStringLiteral("default-web-browser")});
+    if (!abfrage.waitForFinished(3000) || abfrage.exitCode() != 0)
+        return false;
+    const QString eintrag = QString::fromLocal8Bit(abfrage.readAllStandardOutput()).trimmed();
+    if (eintrag.isEmpty() || eintrag.contains(QLatin1Char('/')))
+        return false;
+    const QString desktop = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, eintrag);
+    QFile datei(desktop);
+    if (desktop.isEmpty() || !datei.open(QIODevice::ReadOnly))
+        return false;
+    QString befehl;
+    bool im_eintrag = false;
+    for (const QByteArray& roh : datei.readAll().split('\n')) {
+        const QString zeile = QString::fromUtf8(roh).trimmed();
+        if (zeile.startsWith(QLatin1Char('[')))
+            im_eintrag = zeile == QLatin1String("[Desktop Entry]");
+        else if (im_eintrag && zeile.startsWith(QLatin1String("Exec="))) {
+            befehl = zeile.mid(5);
+            break;
+        }
+    }
+    QString pfad = Browser_Befehl_saeubern(befehl);
+    if (pfad.isEmpty())
+        return false;
+    if (!QFileInfo(pfad).isAbsolute())
+        pfad = QStandardPaths::findExecutable(pfad);
+    if (pfad.isEmpty())
+        return false;
+    const QFileInfo info(pfad);
+    ordner = QDir::toNativeSeparators(info.absolutePath() + QLatin1Char('/'));
+    programm = info.fileName();
+    return true;
+#endif
+}
+
+void A_Im_Browser_oeffnen(const QString& adresse, const QString& anhang)
+{
+    QString ziel = adresse;
+    if (!anhang.trimmed().isEmpty())
+        ziel += anhang;
+    QString ordner, programm;
+    // Den Browser selbst starten, damit ein Anker wie "#reko" Teil der Adresse bleibt
+    if (A_Browser_ermitteln(ordner, programm)) {
+        Dienste().programm_starten(ordner + programm, {ziel});
+        return;
+    }
+    Dienste().url_oeffnen(QUrl(ziel));
+}
+
+QString Hilfeseite_Adresse(const QString& seite)
+{
+    return QUrl::fromLocalFile(QDir::currentPath() + QStringLiteral("/hilfe/") + seite).toString();
+}
+
+QString A_ShellExecute_Text(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("The operating system is out of memory or resources");
+    case 2: return QStringLiteral("Datei nicht gefunden");
+    case 3: return QStringLiteral("The specified path was not found.");
+    case 5: return QStringLiteral("The operating system denied access to the specified file.");
+    case 8: return QStringLiteral("There was not enough memory to complete the operation.");
+    case 11: return QStringLiteral("The .exe file is invalid (non-Win32 .exe or error in .exe image).");
+    case 26: return QStringLiteral("A sharing violation occurred.");
+    case 27: return QStringLiteral("The file name association is incomplete or invalid.");
+    case 31:
+        return QStringLiteral("There is no application associated with the given file name extension. This error will "
+                              "also be returned if you attempt to print a file that is not printable.");
+    default:
+        if (code > 32)
+            return {};
+        return QStringLiteral("Fehler ") + QString::number(code) + QStringLiteral(" beim Ausführen von ShellExecute");
+    }
+}
+
+bool A_Datei_anzeigen(const QString& pfad)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(pfad));
+    int code = 33;
+    if (!info.exists())
+        code = 2;
+    else if (!Dienste().url_oeffnen(QUrl::fromLocalFile(info.absoluteFilePath())))
+        code = 31;
+    if (code > 32)
+        return true;
+    if (code == 31)
+        A_Warnung(QStringLiteral("Für die Anzeige von ") + pfad
+                  + QStringLiteral(" wird ein PDF-Reader benötigt, z.B. der Acrobat Reader.") + CR
+                  + QStringLiteral("Sie können die gewünschte Datei auch direkt im Prüfmodul unter \"Ansicht\" anzeigen lassen und ggf. auch ausdrucken."));
+    else if (code == 2)
+        A_Warnung(QStringLiteral("Datei ") + pfad + QStringLiteral(" nicht gefunden."));
+    else
+        A_Warnung(A_ShellExecute_Text(code));
+    return false;
+}
+
+bool A_Stringlist_to_File(const QStringList& liste, const QString& datei)
+{
+    // Neue Datei schreiben und erst am Ende über die alte setzen: nie eine halbe Liste
+    QSaveFile ziel(datei);
+    if (!ziel.open(QIODevice::WriteOnly)) {
+        A_Warnung(QStringLiteral("A_Stringlist_to_File: Fehler beim Anlegen von ") + datei);
+        return false;
+    }
+    QByteArray inhalt;
+    for (const QString& zeile : liste)
+        inhalt += zeile.toUtf8() + "\r\n";
+    if (ziel.write(inhalt) != inhalt.size()) {
+        ziel.cancelWriting();
+        A_Warnung(QStringLiteral("A_Stringlist_to_File: Fehler beim Schreiben von ") + datei);
+        return false;
+    }
+    if (!ziel.commit()) {
+        A_Warnung(QStringLiteral("A_Stringlist_to_File: Fehler beim Schließen von ") + datei);
+        return false;
+    }
+    return true;
+}
+
+int A_Textfile_to_Stringlist(const QString& datei, QStringList& liste)
+{
+    QFile quelle(datei);
+    if (QFileInfo(datei).isDir() || !quelle.open(QIODevice::ReadOnly)) {
+        A_Warnung(QStringLiteral("A_File_to_Stringlist: Datei ") + datei + QStringLiteral(" nicht gefunden/nicht lesbar!"));
+        return -1;
+    }
+    const QByteArray roh = quelle.readAll();
+    const bool lesefehler = quelle.error() != QFileDevice::NoError;
+    // UTF-8; ältere Listen in der Windows-Kodierung werden als Latin-1 gelesen
+    auto utf8 = QStringDecoder(QStringDecoder::Utf8);
+    QString text = utf8(roh);
+    if (utf8.hasError())
+        text = QString::fromLatin1(roh);
+    liste.clear();
+    qsizetype anfang = 0;
+    while (anfang < text.size()) {
+        qsizetype ende = anfang;
+        while (ende < text.size() && text[ende] != QLatin1Char('\n') && text[ende] != QLatin1Char('\r'))
+            ++ende;
+        liste << text.mid(anfang, ende - anfang);
+        if (ende < text.size() && text[ende] == QLatin1Char('\r') && ende + 1 < text.size()
+            && text[ende + 1] == QLatin1Char('\n'))
+            ++ende;
+        anfang = ende + 1;
+    }
+    if (lesefehler) {
+        A_Warnung(QStringLiteral("A_Stringlist_to_File: Fehler beim Lesen von ") + datei);
+        return -1;
+    }
+    return int(liste.size());
+}
