@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +132,14 @@ int Rohdatei::schliessen()
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR)
+        return Fehlercode_aus_errno(errno, Zugriff::Schreiben);
+    return 0;
+}
+
+int Datei_ersetzen(const QString& quelle, const QString& ziel)
+{
+    // rename() ersetzt unter POSIX ein bestehendes Ziel atomar
+    if (::rename(QFile::encodeName(quelle).constData(), QFile::encodeName(ziel).constData()) != 0)
         return Fehlercode_aus_errno(errno, Zugriff::Schreiben);
     return 0;
 }

@@ -32,3 +32,7 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Setzt quelle an die Stelle von ziel, in einem Schritt: danach gibt es entweder die alte
+// oder die neue Datei unter dem Namen ziel, nie keine. 0 oder Fehlercode.
+int Datei_ersetzen(const QString& quelle, const QString& ziel);

@@ -1,5 +1,7 @@
 // Mondhaus: Verwaltung einer Kindertagesstätte.
+#include "common/druckersystem.h"
 #include "common/echte_oberflaeche.h"
+#include "common/schriften.h"
 #include "shell/kinderfenster.h"
 
 #include <QApplication>
@@ -15,6 +17,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(MH_VERSION));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Deutsche_Uebersetzung_laden();
+    Druckschriften_einsetzen();
+    Druckersystem_einrichten();
 
     EchteOberflaeche dienste;
     Dienste_setzen(&dienste);

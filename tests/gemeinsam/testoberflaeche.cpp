@@ -1,5 +1,7 @@
 #include "testoberflaeche.h"
 
+#include "common/fenster_basis.h"
+
 #include <QTest>
 
 namespace {
@@ -92,7 +94,17 @@ int TestOberflaeche::fenster_zeigen(QObject* fenster)
         unerwartet(QStringLiteral("Fenster ") + klasse);
         return 0;
     }
-    return ablauf(fenster);
+    // Wie beim echten Zeigen: erst aktivieren, dann bedient der Test das Fenster;
+    // was er offen lässt, schließt er wie mit Escape.
+    auto* f = qobject_cast<Fenster*>(fenster);
+    if (f)
+        f->aktivieren();
+    const int ergebnis = ablauf(fenster);
+    if (!f)
+        return ergebnis;
+    if (!f->geschlossen())
+        f->reject();
+    return f->result();
 }
 
 bool TestOberflaeche::url_oeffnen(const QUrl& adresse)

@@ -1,4 +1,7 @@
 #include "testumgebung.h"
+#include "common/druck.h"
+#include "common/datum.h"
+#include "common/schriften.h"
 #include "platform/programmdatei.h"
 #include "shell/start.h"
 #include "storage/katalog.h"
@@ -12,6 +15,8 @@ Testumgebung::Testumgebung() : vorher_(QDir::currentPath())
 {
     Alle_Dateien_zuruecksetzen();
     Startzustand_setzen();
+    Druck_zuruecksetzen();
+    Druckverzeichnis_zuruecksetzen();
     QDir::setCurrent(dir_.path());
 }
 
@@ -19,6 +24,9 @@ Testumgebung::~Testumgebung()
 {
     Alle_Dateien_zuruecksetzen();
     Startzustand_setzen();
+    Druck_zuruecksetzen();
+    Druckverzeichnis_zuruecksetzen();
+    Heute_zuruecksetzen();
     QDir::setCurrent(vorher_);
 }
 
@@ -49,4 +57,5 @@ void Programmdatei_anlegen(const QString& version)
 void Testprogramm_einrichten()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Druckschriften_einsetzen();
 }

@@ -49,7 +49,12 @@ class StartTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { Testprogramm_einrichten(); }
-    void init() { u = std::make_unique<Testumgebung>(); }
+    void init()
+    {
+        u = std::make_unique<Testumgebung>();
+        // Das Logo liegt neben dem Programm; ohne es käme ein Hinweis (eigener Test im Hauptfenster)
+        QVERIFY(QFile::copy(MH_QUELLORDNER "/data/mh_logo.jpg", "mh_logo.jpg"));
+    }
     void cleanup() { u.reset(); }
 
     void frischerOrdner_legtAllesAn_AdminMitLeererEingabe()

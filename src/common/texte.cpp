@@ -1,0 +1,160 @@
+#include "common/texte.h"
+#include "common/zahlen.h"
+
+namespace {
+bool ziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Zeichenzahl ohne die zweite Hälfte von Ersatzpaaren (Emoji u. ä. zählen einmal)
+qsizetype zeichenzahl(const QString& text)
+{
+    qsizetype n = 0;
+    for (QChar c : text)
+        if (!c.isLowSurrogate())
+            ++n;
+    return n;
+}
+} // namespace
+
+QString A_Fuehrende_Nullen_weg(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char('0'))
+        ++i;
+    return text.mid(i);
+}
+
+QString A_Fuehrende_Leerzeichen_weg(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+
+QString A_Folgende_Leerzeichen_weg(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
+QString A_Nullen_voran(const QString& text, int n)
+{
+    const qsizetype fehlt = n - zeichenzahl(text);
+    return fehlt > 0 ? QString(fehlt, QLatin1Char('0')) + text : text;
+}
+
+QString A_Leerzeichen_anhaengen(const QString& text, int n)
+{
+    const qsizetype fehlt = n - zeichenzahl(text);
+    return fehlt > 0 ? text + QString(fehlt, QLatin1Char(' ')) : text;
+}
+
+namespace {
+QString erstes_ersetzen(const QString& text, QChar alt, QChar neu)
+{
+    QString t = text;
+    const qsizetype i = t.indexOf(alt);
+    if (i >= 0)
+        t[i] = neu;
+    return t;
+}
+} // namespace
+
+QString A_Komma_zu_Punkt(const QString& text) { return erstes_ersetzen(text, QLatin1Char(','), QLatin1Char('.')); }
+QString A_Punkt_zu_Komma(const QString& text) { return erstes_ersetzen(text, QLatin1Char('.'), QLatin1Char(',')); }
+
+bool A_Ist_Ziffer(QChar zeichen) { return ziffer(zeichen); }
+
+bool A_Nur_Ziffern(const QString& text)
+{
+    for (QChar c : text)
+        if (!ziffer(c))
+            return false;
+    return true;
+}
+
+QString A_Gross(const QString& text)
+{
+    QString t = text;
+    for (QChar& c : t) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
+            c = QChar(char16_t(u - 0x20));
+        else if (u == 0xFF) // ÿ → Ÿ
+            c = QChar(char16_t(0x178));
+    }
+    return t;
+}
+
+QString A_Klein(const QString& text)
+{
+    QString t = text;
+    for (QChar& c : t) {
+        const char16_t u = c.unicode();
+        if ((u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
+            c = QChar(char16_t(u + 0x20));
+        else if (u == 0x178)
+            c = QChar(char16_t(0xFF));
+    }
+    return t;
+}
+
+QString A_Backslash_anhaengen(const QString& pfad)
+{
+    if (pfad.endsWith(QLatin1Char('\\')) || pfad.endsWith(QLatin1Char('/')))
+        return pfad;
+    return pfad + QLatin1Char('\\');
+}
+
+QString A_Nullen_links(qint64 zahl, int breite)
+{
+    if (zahl < 0) {
+        // Betrag als Text; "-" zählt zur Breite
+        const QString betrag = QString::number(zahl).mid(1);
+        return QLatin1Char('-') + A_Nullen_voran(betrag, breite - 1);
+    }
+    return A_Nullen_voran(QString::number(zahl), breite);
+}
+
+QString A_Nullen_links(const QString& text, int breite) { return A_Nullen_voran(text, breite); }
+
+QString A_Nullen_rechts_weg(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char('0'))
+        --n;
+    return text.left(n);
+}
+
+QString A_Nichtziffern_vorn_weg(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && !ziffer(text[i]))
+        ++i;
+    return text.mid(i);
+}
+
+QString A_Nichtziffern_hinten_weg(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && !ziffer(text[n - 1]))
+        --n;
+    return text.left(n);
+}
+
+int A_Nr_aus_Text(const QString& text)
+{
+    // Einträge entstehen als Name + " [" + Nummer + "]": Schluss ist das erste "]" nach "[".
+    const qsizetype auf = text.indexOf(QLatin1Char('['));
+    if (auf < 0)
+        return -1;
+    const qsizetype zu = text.indexOf(QLatin1Char(']'), auf + 1);
+    if (zu < 0)
+        return -1;
+    const QString innen = text.mid(auf + 1, zu - auf - 1);
+    if (innen.isEmpty() || !A_Nur_Ziffern(innen))
+        return -1;
+    return Ganzzahl32_lesen(innen).value_or(-1);
+}

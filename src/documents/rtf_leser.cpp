@@ -1,0 +1,883 @@
+#include "documents/rtf_leser.h"
+
+#include "documents/rtf_codeseiten.h"
+#include "documents/rtf_format.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Grenzen gegen bösartige oder zerstörte Dateien; echte Dokumente bleiben weit darunter.
+constexpr std::size_t MaxTiefe = 512;
+constexpr int MaxTabs = 64;
+constexpr int MaxSchriften = 4096;
+constexpr int MaxFarben = 4096;
+constexpr int MaxWortlaenge = 32;
+
+enum class Ziel : std::uint8_t {
+    Text,
+    Ueberspringen,
+    Schriften,
+    Farben,
+    Objekt,  // nur \result wird gelesen
+    Upr,     // \upr: die ANSI-Hälfte verwerfen, die \ud-Hälfte lesen
+    UprTeil, // Untergruppe von \upr, bis ihr erstes Wort zeigt, welche Hälfte sie ist
+};
+
+struct ZeichenFormat
+{
+    int schrift = -1; // -1: Standardschrift \deff
+    int groesse = 24; // halbe Punkte
+    int farbe = 0;    // Index der Farbtabelle, 0 = automatisch
+    int hintergrund = 0;
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    bool durchgestrichen = false;
+    bool verborgen = false;
+    std::int8_t hoehe = 0;     // 1 hochgestellt, -1 tiefgestellt
+    std::int8_t versalien = 0; // 1 \caps, 2 \scaps
+    bool operator==(const ZeichenFormat&) const = default;
+};
+
+struct AbsatzFormat
+{
+    std::uint8_t ausrichtung = 0; // links, mittig, rechts, Blocksatz
+    int links = 0, rechts = 0, erste = 0, davor = 0, danach = 0; // Twips
+    QList<QTextOption::Tab> tabs;
+    QTextOption::TabType tabArt = QTextOption::LeftTab; // gilt für das nächste \tx
+};
+
+struct Zustand
+{
+    ZeichenFormat z;
+    AbsatzFormat a;
+    int uc = 1;
+    Ziel ziel = Ziel::Text;
+    bool stern = false;
+};
+
+struct Lauf
+{
+    QString text;
+    ZeichenFormat format;
+};
+
+struct Schrift
+{
+    QString name;
+    int codeseite = -1;
+};
+
+enum class Wort : std::uint8_t {
+    Unbekannt, Ueberspringen, Zeilendefinition, Schrifttabelle, Farbtabelle, Objekt, Ergebnis, Upr, Ud, Bin,
+    Par, Zeile, Tab, Zelle, Reihe, Zeichen,
+    Plain, Fett, Kursiv, Unterstrichen, KeinUnterstrich, Durchgestrichen, Schriftwort, Groesse,
+    Farbe, Hintergrund, Verborgen, Hoch, Tief, KeinHochTief, Versalien, Kapitaelchen,
+    Pard, Links, Mittig, Rechts, Block, EinzugLinks, EinzugRechts, EinzugErste, Davor, Danach,
+    TabPos, TabBalken, TabRechts, TabMitte, TabDezimal,
+    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Zeichensatz, Cpg, Rot, Gruen, Blau,
+};
+
+struct WortInfo
+{
+    Wort wort;
+    char16_t zeichen = 0;
+};
+
+const std::unordered_map<std::string_view, WortInfo>& Worttabelle()
+{
+    static const std::unordered_map<std::string_view, WortInfo> t = [] {
+        std::unordered_map<std::string_view, WortInfo> m;
+        // Ziele ohne sichtbaren Text (die mit \* werden ohnehin übersprungen)
+        for (const char* w : {"stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
+                              "footerl", "footerr", "footerf", "footnote", "fldinst", "xe", "tc", "tcn", "pn",
+                              "pntxta", "pntxtb", "nonshppict", "shppict", "shp", "shpinst", "sp", "sn", "sv",
+                              "listtable", "listoverridetable", "revtbl", "rsidtbl", "generator", "filetbl",
+                              "colorschememapping", "themedata", "datastore", "latentstyles", "ftnsep", "ftnsepc",
+                              "ftncn", "aftnsep", "aftnsepc", "aftncn", "annotation", "atnid", "atnauthor",
+                              "atrfstart", "atrfend", "private", "template", "userprops", "docvar", "objdata",
+                              "objclass", "objname", "do", "background", "pgdsctbl", "bkmkstart", "bkmkend",
+                              "formfield", "datafield", "fontemb", "fontfile", "falt", "panose", "listpicture",
+                              "nonesttables", "author", "operator", "title", "subject", "keywords", "comment",
+                              "doccomm", "company", "category", "manager", "creatim", "revtim", "printim",
+                              "buptim", "txe", "rxe", "blipuid", "picprop", "nextfile", "fchars", "lchars",
+                              "xmlnstbl", "mmathPr", "wgrffmtfilter", "protusertbl", "pgptbl", "expandedcolortbl"})
+            m[w] = {Wort::Ueberspringen};
+        const std::pair<const char*, Wort> woerter[] = {
+            {"fonttbl", Wort::Schrifttabelle}, {"colortbl", Wort::Farbtabelle}, {"object", Wort::Objekt},
+            {"result", Wort::Ergebnis}, {"nesttableprops", Wort::Zeilendefinition}, {"upr", Wort::Upr}, {"ud", Wort::Ud}, {"bin", Wort::Bin},
+            {"par", Wort::Par}, {"sect", Wort::Par}, {"line", Wort::Zeile}, {"tab", Wort::Tab},
+            {"cell", Wort::Zelle}, {"nestcell", Wort::Zelle}, {"row", Wort::Reihe}, {"nestrow", Wort::Reihe},
+            {"plain", Wort::Plain}, {"b", Wort::Fett}, {"i", Wort::Kursiv}, {"ul", Wort::Unterstrichen},
+            {"ulnone", Wort::KeinUnterstrich}, {"strike", Wort::Durchgestrichen}, {"striked", Wort::Durchgestrichen},
+            {"f", Wort::Schriftwort}, {"fs", Wort::Groesse}, {"cf", Wort::Farbe}, {"cb", Wort::Hintergrund},
+            {"highlight", Wort::Hintergrund}, {"v", Wort::Verborgen}, {"super", Wort::Hoch}, {"sub", Wort::Tief},
+            {"nosupersub", Wort::KeinHochTief}, {"caps", Wort::Versalien}, {"scaps", Wort::Kapitaelchen},
+            {"pard", Wort::Pard}, {"ql", Wort::Links}, {"qc", Wort::Mittig}, {"qr", Wort::Rechts},
+            {"qj", Wort::Block}, {"qd", Wort::Block}, {"li", Wort::EinzugLinks}, {"lin", Wort::EinzugLinks},
+            {"ri", Wort::EinzugRechts}, {"rin", Wort::EinzugRechts}, {"fi", Wort::EinzugErste},
+            {"sb", Wort::Davor}, {"sa", Wort::Danach}, {"tx", Wort::TabPos}, {"tb", Wort::TabBalken},
+            {"tqr", Wort::TabRechts}, {"tqc", Wort::TabMitte}, {"tqdec", Wort::TabDezimal},
+            {"ansi", Wort::Ansi}, {"mac", Wort::Mac}, {"pc", Wort::Pc}, {"pca", Wort::Pca},
+            {"ansicpg", Wort::AnsiCpg}, {"deff", Wort::Deff}, {"uc", Wort::Uc}, {"u", Wort::U},
+            {"fcharset", Wort::Zeichensatz}, {"cpg", Wort::Cpg}, {"red", Wort::Rot}, {"green", Wort::Gruen},
+            {"blue", Wort::Blau},
+        };
+        for (const auto& [w, a] : woerter)
+            m[w] = {a};
+        // Alle Unterstreichungsarten zeigen wir als einfache Unterstreichung
+        for (const char* w : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth",
+                              "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw",
+                              "ulwave"})
+            m[w] = {Wort::Unterstrichen};
+        const std::pair<const char*, char16_t> zeichen[] = {
+            {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+            {"bullet", 0x2022}, {"endash", 0x2013}, {"emdash", 0x2014}, {"enspace", 0x2002},
+            {"emspace", 0x2003}, {"qmspace", 0x2005}, {"zwj", 0x200D}, {"zwnj", 0x200C},
+            {"ltrmark", 0x200E}, {"rtlmark", 0x200F},
+        };
+        for (const auto& [w, z] : zeichen)
+            m[w] = {Wort::Zeichen, z};
+        return m;
+    }();
+    return t;
+}
+
+inline bool Ist_Buchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool Ist_Ziffer(unsigned char c) { return c >= '0' && c <= '9'; }
+inline int Hexwert(unsigned char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Zeichen, die QTextDocument nicht als gewöhnlichen Text verträgt, fallen weg: Steuerzeichen
+// (Absätze entstehen nur über \par), Rahmen- und Objektmarken, Nichtzeichen, einzelne Surrogate.
+void Gefiltert_anhaengen(QString& ziel, QStringView s)
+{
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = s[i].unicode();
+        if (u >= 0x20 && u < 0xD800 && u != 0x7F) {
+            if (u == 0x2029)
+                ziel += QChar(0x2028);
+            else
+                ziel += QChar(u);
+        } else if (u == '\t') {
+            ziel += QChar(u);
+        } else if (u >= 0xD800 && u < 0xDC00 && i + 1 < n && s[i + 1].isLowSurrogate()) {
+            ziel += s[i];
+            ziel += s[i + 1];
+            ++i;
+        } else if (u >= 0xD800 && u < 0xE000) {
+            ziel += QChar(0xFFFD);
+        } else if (u >= 0xE000 && u != 0xFFFC && u != 0xFFFE && u != 0xFFFF && !(u >= 0xFDD0 && u <= 0xFDEF)) {
+            ziel += QChar(u);
+        }
+    }
+}
+
+class RtfLeser
+{
+public:
+    RtfLeser(const QByteArray& rtf, QTextDocument& dokument)
+        : d_(reinterpret_cast<const unsigned char*>(rtf.constData())), n_(rtf.size()), cursor_(&dokument)
+    {
+        stapel_.reserve(64);
+        stapel_.emplace_back();
+    }
+
+    void lesen()
+    {
+        while (pos_ < n_) {
+            if (ignorieren_ > 0 || oben().ziel == Ziel::Ueberspringen) {
+                ueberspringen();
+                continue;
+            }
+            const unsigned char c = d_[pos_++];
+            switch (c) {
+            case '{': gruppeOeffnen(); break;
+            case '}': gruppeSchliessen(); break;
+            case '\\': steuerung(); break;
+            case '\r':
+            case '\n': break;
+            default: textByte(c, true); break;
+            }
+        }
+        abschliessen(); // nicht geschlossene Gruppen gelten am Ende als geschlossen
+    }
+
+private:
+    Zustand& oben() { return stapel_.back(); }
+
+    // --- Zerlegen ---------------------------------------------------------------------------
+
+    struct Steuerwort
+    {
+        std::string_view wort;
+        bool hatParameter = false;
+        int parameter = 0;
+    };
+
+    // Liest ab pos_ (erster Buchstabe) ein Steuerwort mit Parameter und dem einen Trennleerzeichen.
+    Steuerwort wortLesen()
+    {
+        Steuerwort w;
+        const qsizetype anfang = pos_;
+        while (pos_ < n_ && Ist_Buchstabe(d_[pos_]))
+            ++pos_;
+        const qsizetype laenge = pos_ - anfang;
+        if (laenge <= MaxWortlaenge)
+            w.wort = std::string_view(reinterpret_cast<const char*>(d_ + anfang), std::size_t(laenge));
+        bool negativ = false;
+        if (pos_ + 1 < n_ && d_[pos_] == '-' && Ist_Ziffer(d_[pos_ + 1])) {
+            negativ = true;
+            ++pos_;
+        }
+        if (pos_ < n_ && Ist_Ziffer(d_[pos_])) {
+            w.hatParameter = true;
+            long long wert = 0;
+            // Überlange Zahlen sättigen, statt überzulaufen
+            while (pos_ < n_ && Ist_Ziffer(d_[pos_])) {
+                if (wert < INT_MAX)
+                    wert = wert * 10 + (d_[pos_] - '0');
+                ++pos_;
+            }
+            wert = std::min<long long>(wert, INT_MAX);
+            w.parameter = static_cast<int>(negativ ? -wert : wert);
+        }
+        if (pos_ < n_ && d_[pos_] == ' ')
+            ++pos_;
+        return w;
+    }
+
+    void binUeberspringen(const Steuerwort& w)
+    {
+        // \bin ohne Zahl hat keine Bytes; mehr als die Datei hat, gibt es nicht
+        if (w.hatParameter && w.parameter > 0)
+            pos_ += std::min<qsizetype>(w.parameter, n_ - pos_);
+    }
+
+    // Übersprungene Gruppen: nur Klammern zählen und \bin-Daten überspringen.
+    void ueberspringen()
+    {
+        while (pos_ < n_) {
+            const unsigned char c = d_[pos_++];
+            if (c == '{') {
+                ++ignorieren_;
+            } else if (c == '}') {
+                if (ignorieren_ > 0) {
+                    --ignorieren_;
+                    if (ignorieren_ == 0 && oben().ziel != Ziel::Ueberspringen)
+                        return;
+                } else {
+                    gruppeSchliessen();
+                    return;
+                }
+            } else if (c == '\\' && pos_ < n_) {
+                if (Ist_Buchstabe(d_[pos_])) {
+                    const Steuerwort w = wortLesen();
+                    if (w.wort == "bin")
+                        binUeberspringen(w);
+                } else {
+                    ++pos_; // Steuersymbol, auch \{ und \}
+                }
+            }
+        }
+    }
+
+    void steuerung()
+    {
+        if (pos_ >= n_)
+            return;
+        const unsigned char c = d_[pos_];
+        if (Ist_Buchstabe(c)) {
+            wortVerarbeiten(wortLesen());
+            return;
+        }
+        ++pos_;
+        if (c == '\'') {
+            // Bis zu zwei Hexziffern; ein unvollständiges \'h fällt samt Ziffer weg, der Rest ist Text
+            int byte = 0, ziffern = 0;
+            while (ziffern < 2 && pos_ < n_ && Hexwert(d_[pos_]) >= 0) {
+                byte = byte * 16 + Hexwert(d_[pos_++]);
+                ++ziffern;
+            }
+            if (ziffern < 2)
+                byte = -1;
+            if (uebrig_ > 0)
+                --uebrig_;
+            else if (byte >= 0)
+                textByte(static_cast<unsigned char>(byte), false);
+            return;
+        }
+        if (uebrig_ > 0) {
+            --uebrig_;
+            return;
+        }
+        switch (c) {
+        case '\\':
+        case '{':
+        case '}': textByte(c, false); break;
+        case '~': zeichen(0x00A0); break;
+        case '_': zeichen(0x2011); break;
+        case '-': zeichen(0x00AD); break;
+        case '*': oben().stern = true; break;
+        case '\r':
+        case '\n': absatzEnde(); break;
+        default: break; // \| \: und Unbekanntes
+        }
+    }
+
+    // --- Gruppen ----------------------------------------------------------------------------
+
+    void gruppeOeffnen()
+    {
+        ausgabeBytes();
+        uebrig_ = 0;
+        if (oben().ziel == Ziel::UprTeil)
+            oben().ziel = Ziel::Ueberspringen;
+        if (stapel_.size() > MaxTiefe || oben().ziel == Ziel::Ueberspringen) {
+            ++ignorieren_;
+            return;
+        }
+        Zustand neu = oben();
+        neu.stern = false;
+        if (neu.ziel == Ziel::Upr)
+            neu.ziel = Ziel::UprTeil;
+        stapel_.push_back(std::move(neu));
+    }
+
+    void gruppeSchliessen()
+    {
+        ausgabeBytes();
+        uebrig_ = 0;
+        if (stapel_.size() <= 1)
+            return; // überzählige "}"
+        if (oben().ziel == Ziel::Schriften)
+            schriftAbschliessen();
+        if (stapel_.size() == 2) {
+            // Nach der äußeren Gruppe Geschriebenes gehört noch zum letzten Absatz, mit dessen Format
+            stapel_[0].a = oben().a;
+        }
+        stapel_.pop_back();
+    }
+
+    // --- Steuerwörter -----------------------------------------------------------------------
+
+    void wortVerarbeiten(const Steuerwort& w)
+    {
+        const auto& tabelle = Worttabelle();
+        const auto it = w.wort.empty() ? tabelle.end() : tabelle.find(w.wort);
+        const WortInfo info = it == tabelle.end() ? WortInfo{Wort::Unbekannt} : it->second;
+        if (uebrig_ > 0) {
+            --uebrig_;
+            if (info.wort == Wort::Bin)
+                binUeberspringen(w);
+            return;
+        }
+        ausgabeBytes();
+        Zustand& z = oben();
+        const bool stern = z.stern;
+        z.stern = false;
+        if (info.wort == Wort::Bin) {
+            binUeberspringen(w);
+            return;
+        }
+        if (z.ziel == Ziel::UprTeil) {
+            z.ziel = info.wort == Wort::Ud ? Ziel::Text : Ziel::Ueberspringen;
+            return;
+        }
+        // Unbekannte und nicht gebrauchte {\*\…}-Ziele überspringen; aus den Zeilendefinitionen
+        // geschachtelter Tabellen brauchen wir das Zeilenende \nestrow.
+        if (stern && info.wort != Wort::Ud && info.wort != Wort::Zeilendefinition) {
+            z.ziel = Ziel::Ueberspringen;
+            return;
+        }
+        const int p = w.parameter;
+        const bool an = !w.hatParameter || p != 0;
+        ZeichenFormat& f = z.z;
+        AbsatzFormat& a = z.a;
+        switch (info.wort) {
+        case Wort::Unbekannt:
+        case Wort::Ud:
+        case Wort::Zeilendefinition:
+        case Wort::Bin: break;
+        case Wort::Ueberspringen: z.ziel = Ziel::Ueberspringen; break;
+        case Wort::Schrifttabelle: z.ziel = Ziel::Schriften; break;
+        case Wort::Farbtabelle:
+            z.ziel = Ziel::Farben;
+            farben_.clear();
+            farbeNeu();
+            break;
+        case Wort::Objekt: z.ziel = Ziel::Objekt; break;
+        case Wort::Ergebnis:
+            if (z.ziel == Ziel::Objekt)
+                z.ziel = Ziel::Text;
+            break;
+        case Wort::Upr: z.ziel = Ziel::Upr; break;
+        case Wort::Par: absatzEnde(); break;
+        case Wort::Zeile: zeichen(0x2028); break;
+        case Wort::Tab: zeichen('\t'); break;
+        case Wort::Zelle:
+            // Tabellen werden zu Zeilen mit Tabulatoren zwischen den Zellen
+            zeichen('\t');
+            zelleOffen_ = z.ziel == Ziel::Text && !f.verborgen;
+            break;
+        case Wort::Reihe:
+            if (zelleOffen_ && lauf_.endsWith(QLatin1Char('\t')))
+                lauf_.chop(1);
+            absatzEnde();
+            break;
+        case Wort::Zeichen: zeichen(info.zeichen); break;
+        case Wort::Plain: f = ZeichenFormat{}; break;
+        case Wort::Fett: f.fett = an; break;
+        case Wort::Kursiv: f.kursiv = an; break;
+        case Wort::Unterstrichen: f.unterstrichen = an; break;
+        case Wort::KeinUnterstrich: f.unterstrichen = false; break;
+        case Wort::Durchgestrichen: f.durchgestrichen = an; break;
+        case Wort::Schriftwort:
+            if (z.ziel == Ziel::Schriften)
+                schriftBeginnen(p);
+            else if (w.hatParameter)
+                f.schrift = std::max(p, 0);
+            break;
+        case Wort::Groesse: f.groesse = w.hatParameter ? std::clamp(p, 2, 3276) : 24; break;
+        case Wort::Farbe: f.farbe = std::max(p, 0); break;
+        case Wort::Hintergrund: f.hintergrund = std::max(p, 0); break;
+        case Wort::Verborgen: f.verborgen = an; break;
+        case Wort::Hoch: f.hoehe = an ? 1 : 0; break;
+        case Wort::Tief: f.hoehe = an ? -1 : 0; break;
+        case Wort::KeinHochTief: f.hoehe = 0; break;
+        case Wort::Versalien: f.versalien = an ? 1 : 0; break;
+        case Wort::Kapitaelchen: f.versalien = an ? 2 : 0; break;
+        case Wort::Pard: a = AbsatzFormat{}; break;
+        case Wort::Links: a.ausrichtung = 0; break;
+        case Wort::Mittig: a.ausrichtung = 1; break;
+        case Wort::Rechts: a.ausrichtung = 2; break;
+        case Wort::Block: a.ausrichtung = 3; break;
+        case Wort::EinzugLinks: a.links = twips(p); break;
+        case Wort::EinzugRechts: a.rechts = twips(p); break;
+        case Wort::EinzugErste: a.erste = twips(p); break;
+        case Wort::Davor: a.davor = std::max(twips(p), 0); break;
+        case Wort::Danach: a.danach = std::max(twips(p), 0); break;
+        case Wort::TabPos:
+            if (p >= 0)
+                tabstopp(a, twips(p));
+            a.tabArt = QTextOption::LeftTab;
+            break;
+        case Wort::TabBalken: a.tabArt = QTextOption::LeftTab; break; // Balken haben keinen Stopp
+        case Wort::TabRechts: a.tabArt = QTextOption::RightTab; break;
+        case Wort::TabMitte: a.tabArt = QTextOption::CenterTab; break;
+        case Wort::TabDezimal: a.tabArt = QTextOption::DelimiterTab; break;
+        case Wort::Ansi: dokumentCodeseite(1252); break;
+        case Wort::Mac: dokumentCodeseite(10000); break;
+        case Wort::Pc: dokumentCodeseite(437); break;
+        case Wort::Pca: dokumentCodeseite(850); break;
+        case Wort::AnsiCpg:
+            if (p > 0)
+                dokumentCodeseite(p);
+            break;
+        case Wort::Deff:
+            standardSchrift_ = std::max(p, 0);
+            codeseiteGemerkt_ = false;
+            break;
+        case Wort::Uc: z.uc = std::clamp(p, 0, 255); break;
+        case Wort::U:
+            if (w.hatParameter) {
+                unicode(p);
+                uebrig_ = z.uc;
+            }
+            break;
+        case Wort::Zeichensatz:
+            if (z.ziel == Ziel::Schriften)
+                schriftZeichensatz_ = p;
+            break;
+        case Wort::Cpg:
+            if (z.ziel == Ziel::Schriften)
+                schriftCpg_ = p;
+            break;
+        case Wort::Rot: farbeTeil(rot_, p); break;
+        case Wort::Gruen: farbeTeil(gruen_, p); break;
+        case Wort::Blau: farbeTeil(blau_, p); break;
+        }
+    }
+
+    // Tabstopps bleiben nach Position sortiert; eine Position gibt es nur einmal
+    static void tabstopp(AbsatzFormat& a, int pos)
+    {
+        const QTextOption::Tab tab(Rtf_Twips_zu_Pixel(pos), a.tabArt,
+                                   a.tabArt == QTextOption::DelimiterTab ? QChar(',') : QChar());
+        auto it = std::lower_bound(a.tabs.begin(), a.tabs.end(), tab.position,
+                                   [](const QTextOption::Tab& t, qreal p) { return t.position < p; });
+        if (it != a.tabs.end() && it->position == tab.position)
+            *it = tab;
+        else if (a.tabs.size() < MaxTabs)
+            a.tabs.insert(it, tab);
+    }
+
+    static int twips(int p) { return std::clamp(p, -Rtf_Max_Twips, Rtf_Max_Twips); }
+
+    void dokumentCodeseite(int cp)
+    {
+        dokumentCodeseite_ = cp;
+        codeseiteGemerkt_ = false;
+    }
+
+    // --- Schrift- und Farbtabelle -------------------------------------------------------------
+
+    void schriftBeginnen(int nr)
+    {
+        schriftAbschliessen();
+        schriftNr_ = nr;
+        schriftOffen_ = true;
+    }
+
+    int schriftCodeseite() const
+    {
+        return schriftCpg_ > 0 ? schriftCpg_ : Rtf_Codeseite_aus_Zeichensatz(schriftZeichensatz_);
+    }
+
+    // Schriftnamen stehen in der Code-Seite der Schrift selbst; \uN kann dazwischen stehen
+    void schriftBytesUebernehmen()
+    {
+        const int cp = schriftCodeseite();
+        dekodierer_.anhaengen(schriftNameText_, schriftName_, cp > 0 ? cp : dokumentCodeseite_);
+        schriftName_.clear();
+    }
+
+    void schriftAbschliessen()
+    {
+        if (!schriftOffen_)
+            return;
+        schriftOffen_ = false;
+        schriftBytesUebernehmen();
+        if (schriften_.size() < MaxSchriften || schriften_.contains(schriftNr_)) {
+            Schrift s;
+            s.codeseite = schriftCodeseite();
+            QString name;
+            Gefiltert_anhaengen(name, schriftNameText_);
+            name.remove(QLatin1Char('\t'));
+            s.name = name.trimmed();
+            schriften_.insert(schriftNr_, s);
+        }
+        schriftNameText_.clear();
+        schriftZeichensatz_ = -1;
+        schriftCpg_ = -1;
+        codeseiteGemerkt_ = false;
+    }
+
+    void farbeNeu() { rot_ = gruen_ = blau_ = -1; }
+    void farbeTeil(int& teil, int p)
+    {
+        if (oben().ziel == Ziel::Farben)
+            teil = std::clamp(p, 0, 255);
+    }
+    void farbeAbschliessen()
+    {
+        // Ein Eintrag ohne Anteile ist "automatisch" (ungültige Farbe)
+        if (farben_.size() < MaxFarben) {
+            if (rot_ < 0 && gruen_ < 0 && blau_ < 0)
+                farben_.append(QColor());
+            else
+                farben_.append(QColor(std::max(rot_, 0), std::max(gruen_, 0), std::max(blau_, 0)));
+        }
+        farbeNeu();
+    }
+
+    // --- Text -------------------------------------------------------------------------------
+
+    // Ein Textbyte; "roh" heißt: so in der Datei, nicht als \'hh oder \{ geschrieben.
+    void textByte(unsigned char c, bool roh)
+    {
+        if (roh && uebrig_ > 0) {
+            --uebrig_;
+            return;
+        }
+        Zustand& z = oben();
+        switch (z.ziel) {
+        case Ziel::Text:
+            if (c < 0x20) {
+                if (c == '\t')
+                    zeichen('\t');
+            } else if (!z.z.verborgen) {
+                puffer_.append(char(c));
+            }
+            break;
+        case Ziel::Schriften:
+            if (roh && c == ';')
+                schriftAbschliessen();
+            else if (schriftOffen_ && c >= 0x20 && schriftName_.size() + schriftNameText_.size() < 256)
+                schriftName_.append(char(c));
+            break;
+        case Ziel::Farben:
+            if (roh && c == ';')
+                farbeAbschliessen();
+            break;
+        case Ziel::UprTeil: z.ziel = Ziel::Ueberspringen; break;
+        default: break;
+        }
+    }
+
+    int codeseite()
+    {
+        const int nr = oben().z.schrift < 0 ? standardSchrift_ : oben().z.schrift;
+        if (!codeseiteGemerkt_ || nr != gemerkteSchrift_) {
+            const auto it = schriften_.constFind(nr);
+            gemerkteCodeseite_ = it != schriften_.cend() && it->codeseite > 0 ? it->codeseite : dokumentCodeseite_;
+            gemerkteSchrift_ = nr;
+            codeseiteGemerkt_ = true;
+        }
+        return gemerkteCodeseite_;
+    }
+
+    // Gesammelte Bytes in der Code-Seite der aktuellen Schrift ausgeben; vor jedem Zustandswechsel.
+    void ausgabeBytes()
+    {
+        if (puffer_.isEmpty())
+            return;
+        QString s;
+        dekodierer_.anhaengen(s, puffer_, codeseite());
+        puffer_.clear();
+        textAnhaengen(s);
+    }
+
+    void textAnhaengen(QStringView s)
+    {
+        if (hoheHaelfte_) {
+            hoheHaelfte_ = 0;
+            textAnhaengen(u"\uFFFD");
+        }
+        const ZeichenFormat& f = oben().z;
+        if (!(laufFormat_ == f)) {
+            laufAbschliessen();
+            laufFormat_ = f;
+        }
+        Gefiltert_anhaengen(lauf_, s);
+        zelleOffen_ = false;
+    }
+
+    // Sonderzeichen aus Steuerwörtern und \uN
+    void zeichen(char32_t u)
+    {
+        ausgabeBytes();
+        const Zustand& z = oben();
+        if (z.ziel != Ziel::Text || z.z.verborgen)
+            return;
+        char16_t puffer[2];
+        if (u > 0xFFFF) {
+            puffer[0] = QChar::highSurrogate(u);
+            puffer[1] = QChar::lowSurrogate(u);
+            textAnhaengen(QStringView(puffer, 2));
+        } else {
+            puffer[0] = char16_t(u);
+            textAnhaengen(QStringView(puffer, 1));
+        }
+    }
+
+    void unicode(int n)
+    {
+        ausgabeBytes();
+        const Zustand& z = oben();
+        if (z.ziel == Ziel::Schriften && schriftOffen_) {
+            schriftBytesUebernehmen();
+            if (n < 0)
+                n += 65536;
+            if (n > 0 && n <= 0xFFFF && schriftNameText_.size() < 256)
+                schriftNameText_ += QChar(char16_t(n));
+            return;
+        }
+        if (z.ziel != Ziel::Text || z.z.verborgen)
+            return;
+        if (n < 0)
+            n += 65536;
+        if (n < 0 || n > 0x10FFFF)
+            n = 0xFFFD;
+        if (n >= 0xD800 && n < 0xDC00) {
+            if (hoheHaelfte_) {
+                hoheHaelfte_ = 0;
+                textAnhaengen(u"\uFFFD");
+            }
+            hoheHaelfte_ = char16_t(n);
+            return;
+        }
+        if (n >= 0xDC00 && n < 0xE000) {
+            const char16_t hoch = hoheHaelfte_;
+            hoheHaelfte_ = 0;
+            if (hoch)
+                zeichen(QChar::surrogateToUcs4(hoch, char16_t(n)));
+            else
+                zeichen(0xFFFD);
+            return;
+        }
+        zeichen(char32_t(n));
+    }
+
+    void laufAbschliessen()
+    {
+        if (lauf_.isEmpty())
+            return;
+        absatz_.append(Lauf{lauf_, laufFormat_});
+        lauf_.clear();
+    }
+
+    void absatzEnde()
+    {
+        if (oben().ziel != Ziel::Text)
+            return;
+        ausgabeBytes();
+        if (hoheHaelfte_) {
+            hoheHaelfte_ = 0;
+            textAnhaengen(u"\uFFFD");
+        }
+        laufAbschliessen();
+        absatzSchreiben(oben().a, oben().z);
+        zelleOffen_ = false;
+    }
+
+    // Das Dateiende schließt einen letzten Absatz ohne \par, aber nur, wenn er Text hat:
+    // ein abschließendes \par erzeugt keinen leeren Absatz dahinter (wie in WordPad und Word).
+    void abschliessen()
+    {
+        ausgabeBytes();
+        if (hoheHaelfte_) {
+            hoheHaelfte_ = 0;
+            textAnhaengen(u"\uFFFD");
+        }
+        laufAbschliessen();
+        // Auch ein Dokument ohne Text bekommt die Formate eines RTF-Absatzes, nicht die Qt-Vorgaben
+        if (!absatz_.isEmpty() || ersterAbsatz_)
+            absatzSchreiben(oben().a, oben().z);
+    }
+
+    QTextCharFormat zeichenformat(const ZeichenFormat& z) const
+    {
+        QTextCharFormat f;
+        const auto s = schriften_.constFind(z.schrift < 0 ? standardSchrift_ : z.schrift);
+        if (s != schriften_.cend() && !s->name.isEmpty())
+            f.setFontFamilies(QStringList{s->name});
+        f.setFontPointSize(z.groesse / 2.0);
+        if (z.fett)
+            f.setFontWeight(QFont::Bold);
+        if (z.kursiv)
+            f.setFontItalic(true);
+        if (z.unterstrichen)
+            f.setFontUnderline(true);
+        if (z.durchgestrichen)
+            f.setFontStrikeOut(true);
+        if (z.farbe > 0 && z.farbe < farben_.size() && farben_[z.farbe].isValid())
+            f.setForeground(farben_[z.farbe]);
+        if (z.hintergrund > 0 && z.hintergrund < farben_.size() && farben_[z.hintergrund].isValid())
+            f.setBackground(farben_[z.hintergrund]);
+        if (z.hoehe)
+            f.setVerticalAlignment(z.hoehe > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
+        if (z.versalien)
+            f.setFontCapitalization(z.versalien == 1 ? QFont::AllUppercase : QFont::SmallCaps);
+        return f;
+    }
+
+    static QTextBlockFormat absatzformat(const AbsatzFormat& a)
+    {
+        QTextBlockFormat f;
+        static constexpr Qt::Alignment ausrichtungen[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                                          Qt::AlignJustify};
+        f.setAlignment(ausrichtungen[a.ausrichtung & 3]);
+        if (a.links)
+            f.setLeftMargin(Rtf_Twips_zu_Pixel(a.links));
+        if (a.rechts)
+            f.setRightMargin(Rtf_Twips_zu_Pixel(a.rechts));
+        if (a.erste)
+            f.setTextIndent(Rtf_Twips_zu_Pixel(a.erste));
+        if (a.davor)
+            f.setTopMargin(Rtf_Twips_zu_Pixel(a.davor));
+        if (a.danach)
+            f.setBottomMargin(Rtf_Twips_zu_Pixel(a.danach));
+        if (!a.tabs.isEmpty())
+            f.setTabPositions(a.tabs);
+        return f;
+    }
+
+    void absatzSchreiben(const AbsatzFormat& a, const ZeichenFormat& marke)
+    {
+        const QTextBlockFormat bf = absatzformat(a);
+        const QTextCharFormat cf = zeichenformat(marke);
+        if (ersterAbsatz_) {
+            cursor_.setBlockFormat(bf);
+            cursor_.setBlockCharFormat(cf);
+            ersterAbsatz_ = false;
+        } else {
+            cursor_.insertBlock(bf, cf);
+        }
+        for (const Lauf& l : std::as_const(absatz_))
+            cursor_.insertText(l.text, zeichenformat(l.format));
+        absatz_.clear();
+    }
+
+    const unsigned char* d_;
+    qsizetype n_;
+    qsizetype pos_ = 0;
+    QTextCursor cursor_;
+    std::vector<Zustand> stapel_; // [0] ist der Zustand außerhalb aller Gruppen
+    int ignorieren_ = 0;          // Tiefe in übersprungenen oder zu tief geschachtelten Gruppen
+    int uebrig_ = 0; // noch zu überspringende Ersatzzeichen nach \uN
+    char16_t hoheHaelfte_ = 0;
+
+    int dokumentCodeseite_ = 1252;
+    int standardSchrift_ = 0;
+    bool codeseiteGemerkt_ = false;
+    int gemerkteSchrift_ = 0;
+    int gemerkteCodeseite_ = 1252;
+    RtfDekodierer dekodierer_;
+
+    QHash<int, Schrift> schriften_;
+    bool schriftOffen_ = false;
+    int schriftNr_ = 0;
+    int schriftZeichensatz_ = -1;
+    int schriftCpg_ = -1;
+    QByteArray schriftName_;
+    QString schriftNameText_;
+
+    QList<QColor> farben_;
+    int rot_ = -1, gruen_ = -1, blau_ = -1;
+
+    QByteArray puffer_;
+    QString lauf_;
+    ZeichenFormat laufFormat_;
+    QList<Lauf> absatz_;
+    bool zelleOffen_ = false;
+    bool ersterAbsatz_ = true;
+};
+
+} // namespace
+
+bool Rtf_Lesen(const QByteArray& rtf, QTextDocument& dokument)
+{
+    const bool rueckgaengig = dokument.isUndoRedoEnabled();
+    dokument.setUndoRedoEnabled(false);
+    dokument.clear();
+    {
+        RtfLeser leser(rtf, dokument);
+        leser.lesen();
+    }
+    dokument.setUndoRedoEnabled(rueckgaengig);
+    return rtf.startsWith("{\\rtf");
+}

@@ -1,0 +1,291 @@
+#include "people/gruppenfenster.h"
+#include "common/datum.h"
+#include "common/meldungen.h"
+#include "common/memo.h"
+#include "common/oberflaeche.h"
+#include "people/gruppen.h"
+#include "people/kinddatei.h"
+#include "storage/katalog.h"
+#include "storage/sperren.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString GruppeGesperrt = QStringLiteral("Gruppendatei in Bearbeitung und daher gesperrt. Abbruch.");
+
+QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text)
+{
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+// ---------------------------------------------------------------- Übersicht
+
+TGrupUebersF::TGrupUebersF(QWidget* eltern) : Fenster(eltern)
+{
+    setObjectName(QStringLiteral("GrupUebersF"));
+    setWindowTitle(QStringLiteral("Gruppen-Übersicht"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    Grid = new QTableWidget(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setToolTip(QStringLiteral("Doppelklick auf Listen-Eintrag öffnet Gruppe-Menue"));
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->verticalHeader()->hide();
+    Grid->setMinimumSize(900, 360);
+    layout->addWidget(Grid, 1);
+    auto* unten = new QHBoxLayout;
+    BtHilfe = knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
+    EndeBt = knopf(this, QStringLiteral("EndeBt"), QStringLiteral("&Schließen"));
+    unten->addWidget(BtHilfe);
+    unten->addStretch(1);
+    unten->addWidget(EndeBt);
+    layout->addLayout(unten);
+    connect(Grid, &QTableWidget::cellDoubleClicked, this, &TGrupUebersF::GridDblClick);
+    connect(BtHilfe, &QPushButton::clicked, this, &TGrupUebersF::BtHilfeClick);
+    connect(EndeBt, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TGrupUebersF::FormActivate() { Raster_aufbauen(); }
+
+void TGrupUebersF::Raster_aufbauen()
+{
+    Grid->clear();
+    Grid->setColumnCount(5);
+    Grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Gruppenkennung"), QStringLiteral("Name"), QStringLiteral("Typ"), QStringLiteral("Anmerkungen"), QStringLiteral("ix")});
+    Grid->setRowCount(1);
+    Grid->setColumnWidth(0, 100);
+    Grid->setColumnWidth(2, 200);
+    Grid->setColumnWidth(3, 240);
+    Grid->setColumnWidth(4, 20);
+    Grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    int zeile = 0;
+    if (Grup_Open_Read()) {
+        TGruRec g;
+        for (int i = 0; i < Grup_Anzahl && Grup_Lesen(i, g); ++i) {
+            Grid->setRowCount(zeile + 1);
+            const QString anmerkungen = (g.Anmerkung1.text() + QLatin1Char(' ') + g.Anmerkung2.text() + QLatin1Char(' ')
+                                         + g.Anmerkung3.text())
+                                            .trimmed();
+            const QStringList werte{g.Kennung.text(), g.Name.text(), g.Typ.text(), anmerkungen, QString::number(i)};
+            for (int s = 0; s < werte.size(); ++s)
+                Grid->setItem(zeile, s, new QTableWidgetItem(werte[s]));
+            ++zeile;
+        }
+        Grup_Close();
+    }
+    if (zeile > 0)
+        Grid->scrollToBottom();
+}
+
+void TGrupUebersF::GridDblClick()
+{
+    const QTableWidgetItem* ix = Grid->item(Grid->currentRow(), 4);
+    bool ok = false;
+    const int index = ix ? ix->text().toInt(&ok) : -1;
+    if (!ok)
+        return;
+    if (Sperre_vorhanden(QStringLiteral("gru.def"))) {
+        A_Info(GruppeGesperrt);
+        return;
+    }
+    TGruppeF f(this);
+    f.Modus = 0;
+    f.Index = index;
+    Dienste().fenster_zeigen(&f);
+    Raster_aufbauen();
+}
+
+void TGrupUebersF::BtHilfeClick() { Hilfe_zeigen(QStringLiteral("gruppen.htm")); }
+
+// ---------------------------------------------------------------- eine Gruppe
+
+TGruppeF::TGruppeF(QWidget* eltern) : Fenster(eltern)
+{
+    setObjectName(QStringLiteral("GruppeF"));
+    setWindowTitle(QStringLiteral("Gruppe"));
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(20, 20, 20, 20);
+
+    auto* kopf = new QHBoxLayout;
+    LNr = new QLabel(this);
+    LNr->setObjectName(QStringLiteral("LNr"));
+    LEintragung_am = new QLabel(this);
+    LEintragung_am->setObjectName(QStringLiteral("LEintragung_am"));
+    kopf->addWidget(new QLabel(QStringLiteral("Nr.:"), this));
+    kopf->addWidget(LNr);
+    kopf->addSpacing(20);
+    kopf->addWidget(new QLabel(QStringLiteral("Eintragung am:"), this));
+    kopf->addWidget(LEintragung_am);
+    kopf->addStretch(1);
+    aussen->addLayout(kopf);
+
+    auto* mitte = new QHBoxLayout;
+    auto* formular = new QFormLayout;
+    auto feld = [&](QLineEdit*& e, const QString& name, const QString& text, int laenge) {
+        e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setMaxLength(laenge);
+        auto* l = new QLabel(text, this);
+        l->setBuddy(e);
+        formular->addRow(l, e);
+    };
+    feld(EGruppenkennung, QStringLiteral("EGruppenkennung"), QStringLiteral("Gruppen-&Kennung"), 10);
+    feld(EName, QStringLiteral("EName"), QStringLiteral("Gruppen-&Name"), 100);
+    feld(ETyp, QStringLiteral("ETyp"), QStringLiteral("Gruppen-&Typ"), 100);
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setTabChangesFocus(true);
+    Memo->setFixedHeight(Memo->fontMetrics().lineSpacing() * 4 + 12);
+    auto* lMemo = new QLabel(QStringLiteral("&Anmerkungen"), this);
+    lMemo->setBuddy(Memo);
+    formular->addRow(lMemo, Memo);
+    EGruppenkennung->setMinimumWidth(360);
+    mitte->addLayout(formular, 3);
+
+    auto* kinder = new QVBoxLayout;
+    ListBoxKinder = new QListWidget(this);
+    ListBoxKinder->setObjectName(QStringLiteral("ListBoxKinder"));
+    auto* lKinder = new QLabel(QStringLiteral("Alle &Kinder der Gruppe"), this);
+    lKinder->setBuddy(ListBoxKinder);
+    kinder->addWidget(lKinder);
+    kinder->addWidget(ListBoxKinder, 1);
+    mitte->addSpacing(20);
+    mitte->addLayout(kinder, 2);
+    aussen->addLayout(mitte, 1);
+
+    auto* unten = new QHBoxLayout;
+    OKBt = knopf(this, QStringLiteral("OKBt"), QStringLiteral("Speichern"));
+    BtLoeschen = knopf(this, QStringLiteral("BtLoeschen"), QStringLiteral("Löschen"));
+    BtHilfe = knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
+    EndeBt = knopf(this, QStringLiteral("EndeBt"), QStringLiteral("Ende"));
+    unten->addWidget(OKBt);
+    unten->addWidget(BtLoeschen);
+    unten->addStretch(1);
+    unten->addWidget(BtHilfe);
+    unten->addWidget(EndeBt);
+    aussen->addLayout(unten);
+
+    connect(OKBt, &QPushButton::clicked, this, &TGruppeF::OKBtClick);
+    connect(BtLoeschen, &QPushButton::clicked, this, &TGruppeF::BtLoeschenClick);
+    connect(BtHilfe, &QPushButton::clicked, this, &TGruppeF::BtHilfeClick);
+    connect(EndeBt, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ListBoxKinder, &QListWidget::itemDoubleClicked, this, &TGruppeF::ListBoxKinderDblClick);
+}
+
+void TGruppeF::FormActivate()
+{
+    // Läuft nur beim ersten Aktivieren: die Gruppendatei wird nie zweimal geöffnet
+    datei_offen_ = Grup_Open_RW();
+    if (datei_offen_) {
+        if (Modus == 0) {
+            if (Grup_Lesen(Index, satz_)) {
+                Felder_fuellen();
+                Kinder_fuellen();
+            }
+        } else {
+            satz_ = TGruRec::leer();
+            Index = Grup_Anzahl;
+            Felder_fuellen();
+        }
+    }
+    gesperrt_ = Grup_Sperren();
+}
+
+void TGruppeF::FormClose()
+{
+    Grup_Close();
+    datei_offen_ = false;
+    if (gesperrt_)
+        Grup_Entsperren();
+    gesperrt_ = false;
+}
+
+void TGruppeF::Felder_fuellen()
+{
+    LNr->setText(Index < 0 ? QStringLiteral("-") : QString::number(Index));
+    LEintragung_am->setText(satz_.Eintragung != 0 ? A_Datum_zu_Text(satz_.Eintragung) : QStringLiteral("*** NEU ***"));
+    EGruppenkennung->setText(satz_.Kennung);
+    EName->setText(satz_.Name);
+    ETyp->setText(satz_.Typ);
+    Memo_fuellen(Memo, {satz_.Anmerkung1, satz_.Anmerkung2, satz_.Anmerkung3});
+}
+
+void TGruppeF::Kinder_fuellen()
+{
+    ListBoxKinder->clear();
+    const QString kennung = EGruppenkennung->text();
+    const int anzahl = Adr_Anzahl_Ermitteln();
+    TAdrRec kind;
+    for (int k = 1; k <= anzahl; ++k) {
+        if (!Adr_Einmal_Lesen(k, kind))
+            break;
+        if (kind.Gruppe.text() == kennung)
+            ListBoxKinder->addItem(Adr_Listeneintrag(Adr_Name_Vorname_zuerst(kind), k));
+    }
+}
+
+void TGruppeF::OKBtClick()
+{
+    if (!datei_offen_)
+        return; // Datei nicht zu öffnen: es wurde schon gemeldet, schreiben geht nicht
+    if (satz_.Eintragung == 0)
+        satz_.Eintragung = A_Heute();
+    satz_.Kennung = EGruppenkennung->text();
+    satz_.Name = EName->text();
+    satz_.Typ = ETyp->text();
+    const QStringList zeilen = Memo_Zeilen(Memo);
+    if (zeilen.size() >= 4) {
+        A_Warnung(MemoDreiZeilenText);
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        satz_.Anmerkung[i] = zeilen.value(i);
+    // Nach dem Löschen ist der Index ungültig (-1): dann als neue Gruppe anhängen,
+    // nie die Gruppe überschreiben, die auf den alten Platz nachgerückt ist.
+    if (Index < 0 || Index > Grup_Anzahl)
+        Index = Grup_Anzahl;
+    if (!Grup_Schreiben(Index, satz_))
+        return;
+    if (Index >= Grup_Anzahl)
+        ++Grup_Anzahl;
+    accept();
+}
+
+void TGruppeF::BtLoeschenClick()
+{
+    if (!datei_offen_ || Index < 0 || Index >= Grup_Anzahl)
+        return; // nichts Gespeichertes zu löschen
+    const QString nr = QStringLiteral("Eintrag Nr. ") + QString::number(Index);
+    if (!A_Abfrage(QStringLiteral("Diesen ") + nr + QStringLiteral(" wirklich löschen?")))
+        return;
+    const QString kennung = satz_.Kennung.text();
+    const bool ok = Grup_Loeschen(Index);
+    datei_offen_ = Grup_Datei.offen();
+    if (!ok)
+        return;
+    Index = -1;
+    LNr->setText(QStringLiteral("-"));
+    A_Info(QStringLiteral("Gruppe ") + kennung + QStringLiteral(" (") + nr + QStringLiteral(") wurde gelöscht"));
+}
+
+void TGruppeF::ListBoxKinderDblClick() { A_Info(QStringLiteral("Bearbeitung vom Hauptmenue aus.")); }
+
+void TGruppeF::BtHilfeClick() { Hilfe_zeigen(QStringLiteral("gruppen.htm")); }

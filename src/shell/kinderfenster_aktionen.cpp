@@ -1,0 +1,325 @@
+// Handler des Hauptfensters: Start, Suche, Öffnen der Kinder und aller anderen Fenster.
+#include "common/datum.h"
+#include "common/eingabe.h"
+#include "common/eingabefelder.h"
+#include "common/extern.h"
+#include "common/meldungen.h"
+#include "common/oberflaeche.h"
+#include "common/texte.h"
+#include "people/gruppen.h"
+#include "people/gruppenfenster.h"
+#include "people/kinddatei.h"
+#include "people/kindfenster.h"
+#include "platform/einzelinstanz.h"
+#include "shell/kinderfenster.h"
+#include "shell/start.h"
+#include "storage/ini.h"
+#include "storage/katalog.h"
+#include "storage/saetze.h"
+#include "storage/sperren.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QRadioButton>
+
+namespace {
+const QString NurAdminFunktion = QStringLiteral("Diese Funktion ist nur im Admin-Modus ausführbar.");
+
+// true, wenn die Marke fehlt; sonst Hinweis und false
+bool frei(const QString& marke, const QString& hinweis)
+{
+    if (!Sperre_vorhanden(marke))
+        return true;
+    A_Info(hinweis);
+    return false;
+}
+
+bool admin(const QString& hinweis)
+{
+    if (AdminModus)
+        return true;
+    A_Info(hinweis);
+    return false;
+}
+} // namespace
+
+QString Hersteller_Webadresse()
+{
+    IniDatei ini;
+    QString adresse;
+    if (ini.laden(QStringLiteral("mh.ini")))
+        adresse = ini.wert(QStringLiteral("Allgemein"), QStringLiteral("Webadresse")).trimmed();
+    if (adresse.isEmpty())
+        adresse = QStringLiteral("https://mondhaus.example.org/");
+    if (!adresse.endsWith(QLatin1Char('/')))
+        adresse += QLatin1Char('/');
+    return adresse;
+}
+
+void TKinderF::FormCreate()
+{
+    if (!Einzelinstanz_sichern()) {
+        A_Warnung(QStringLiteral("Mondhaus wurde schon gestartet. Kann nur 1x auf demselben PC aufgerufen werden. Abbruch."));
+        Dienste().programm_beenden(0);
+    }
+}
+
+void TKinderF::FormActivate()
+{
+    if (aktiviert_)
+        return;
+    aktiviert_ = true;
+    auto beenden = [] { Dienste().programm_beenden(0); };
+
+    Datendateien_anlegen();
+
+    const QString version = Programmversion_lesen();
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + version);
+    if (!Version_pruefen(version))
+        return beenden();
+
+    Startfuellung();
+    // Kalenderliste: kommt mit dem Kalender
+
+    Konfiguration_lesen();
+
+    if (!Anw_Laden(Anwender))
+        return beenden();
+
+    if (!Dateien_pruefen())
+        return beenden();
+
+    // Zähler: kommen mit dem Datentest
+
+    Textlisten_anlegen();
+
+    QString eingabe;
+    if (!Dienste().eingabe(QStringLiteral("Login"), QStringLiteral("Admin-Passwort oder User-Passwort"), eingabe, true))
+        eingabe.clear();
+    if (!Anmeldung_pruefen(eingabe))
+        return beenden();
+
+    gestartet_ = true;
+    FormMouseMove();
+    AnwName->setFocus();
+}
+
+void TKinderF::Startfuellung()
+{
+    LDatum->setText(A_Datum_zu_Text(A_Heute()));
+    QPixmap logo(QStringLiteral("mh_logo.jpg"));
+    if (logo.isNull())
+        A_Info(QStringLiteral("Bild mh_logo.jpg nicht gefunden."));
+    else
+        Image->setPixmap(logo.scaled(Image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ComboGruppe->clear();
+    ComboGruppe->addItems(Gruppen_Kennungen());
+    ComboGruppe->setEditText(QString());
+}
+
+void TKinderF::FormMouseMove()
+{
+    const std::pair<QLabel*, const char*> anzeigen[] = {{LOpenAdr1, "adr.def"}, {LOpenGru1, "gru.def"},
+                                                         {LOpenMit1, "mit.def"}, {LOpenKon1, "kon.def"},
+                                                         {LOpenKal1, "kal.def"}, {LOpenFin, "fin.def"}};
+    for (const auto& [anzeige, marke] : anzeigen)
+        anzeige->setVisible(Sperre_vorhanden(QString::fromLatin1(marke)));
+}
+
+void TKinderF::Fokus_Name() { AnwName->setFocus(); }
+
+// ------------------------------------------------------------- Suche
+
+void TKinderF::Suchen()
+{
+    const QString gesucht = A_Gross(AnwName->text());
+    AListe->clear();
+    QStringList treffer;
+    A_Sanduhr_an();
+    const int anzahl = Adr_Anzahl_Ermitteln();
+    TAdrRec kind;
+    for (int k = 1; k <= anzahl; ++k) {
+        if (!Adr_Open_Read(k) || !Adr_Lesen(k, kind))
+            break;
+        const QString name = Adr_Name_Vorname_zuerst(kind);
+        if (A_Gross(name).contains(gesucht))
+            treffer << Adr_Listeneintrag(name, k);
+        Adr_Close();
+    }
+    Adr_Close();
+    A_Sanduhr_aus();
+    // Alphabetisch wie im Telefonbuch: Umlaute bei ihrem Grundbuchstaben
+    QCollator sortierung(QLocale(QLocale::German, QLocale::Germany));
+    sortierung.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(treffer.begin(), treffer.end(), sortierung);
+    AListe->addItems(treffer);
+}
+
+void TKinderF::AnwNameChange()
+{
+    if (!AnwName->text().isEmpty())
+        Suchen();
+}
+
+void TKinderF::SuchenBtClick()
+{
+    Suchen();
+    Fokus_Name();
+}
+
+void TKinderF::AListeDblClick()
+{
+    const QListWidgetItem* eintrag = AListe->currentItem();
+    if (!eintrag)
+        return;
+    const QString text = eintrag->text();
+    const int k = A_Nr_aus_Text(text);
+    const qsizetype klammer = text.indexOf(QStringLiteral(" ["));
+    AnwName->setText(klammer >= 0 ? text.left(klammer) : text);
+    AnwNr->setText(QString::number(k));
+    Kind_oeffnen();
+}
+
+// ------------------------------------------------------------- Kinder
+
+void TKinderF::Kind_oeffnen()
+{
+    const int anzahl = Adr_Anzahl_Ermitteln();
+    if (anzahl == 0) {
+        A_Info(QStringLiteral("Es wurden noch keine Kinder eingetragen."));
+        return;
+    }
+    bool ganz = false;
+    const int k = AnwNr->text().trimmed().toInt(&ganz);
+    if (!ganz || k < 1 || k > anzahl) {
+        Feld_markieren(AnwNr);
+        if (ganz && k > anzahl)
+            A_Warnung(QStringLiteral("Nr. größer als Eintrags-Anzahl=") + QString::number(anzahl));
+        else
+            A_Fehlermeldung(101);
+        Feld_normal(AnwNr);
+        AnwNr->setFocus();
+        return;
+    }
+    if (!Adr_Sperren(k))
+        return;
+    TKindF f(this);
+    f.Modus = 0;
+    f.Nr = k;
+    Dienste().fenster_zeigen(&f);
+    Adr_Entsperren(k);
+}
+
+void TKinderF::AendernBtClick()
+{
+    Kind_oeffnen();
+    Fokus_Name();
+}
+
+void TKinderF::BtNeuClick()
+{
+    if (Adr_Sperren(0)) {
+        TKindF f(this);
+        f.Modus = 1;
+        Dienste().fenster_zeigen(&f);
+        Adr_Entsperren(0);
+    }
+    Fokus_Name();
+}
+
+void TKinderF::BtAlleKinderClick()
+{
+    // Die Kinderübersicht kommt noch; der Knopf ist bis dahin gesperrt.
+}
+
+// ------------------------------------------------------------- Gruppen, Kontakte, Mitarbeiter
+
+void TKinderF::BtAlleGruppenClick()
+{
+    TGrupUebersF f(this);
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
+}
+
+void TKinderF::BtGruppeNeuClick()
+{
+    if (frei(QStringLiteral("gru.def"), QStringLiteral("Gruppendatei in Bearbeitung und daher gesperrt. Abbruch."))) {
+        TGruppeF f(this);
+        f.Modus = 1;
+        Dienste().fenster_zeigen(&f);
+    }
+    Fokus_Name();
+}
+
+void TKinderF::BtAlleKontakteClick() {}
+
+void TKinderF::BtKontakteNeuClick()
+{
+    frei(QStringLiteral("kon.def"), QStringLiteral("Kontaktdatei in Bearbeitung und daher gesperrt. Abbruch."));
+}
+
+void TKinderF::BtMitarbeiterUebersClick() { admin(NurAdminFunktion); }
+
+void TKinderF::BtMitarbeiterNeuClick()
+{
+    if (admin(NurAdminFunktion))
+        frei(QStringLiteral("mit.def"), QStringLiteral("Mitarbeiterdatei in Bearbeitung und daher gesperrt. Abbruch."));
+}
+
+void TKinderF::BtEinnAusgClick()
+{
+    if (admin(QStringLiteral("Diese Funktionen sind nur im Admin-Modus ausführbar.")))
+        frei(QStringLiteral("fin.def"), QStringLiteral("Finanzdaten in Bearbeitung und daher gesperrt. Abbruch."));
+}
+
+// ------------------------------------------------------------- Zeitverwaltung, Editor, Datentest
+
+void TKinderF::BtKalenderClick() {}
+
+void TKinderF::BtHeuteClick()
+{
+    frei(QStringLiteral("kal.def"), QStringLiteral("Kalenderdatei in Bearbeitung und daher gesperrt. Abbruch."));
+}
+
+void TKinderF::ListBoxKalDblClick() {}
+void TKinderF::BtAusfluegeClick() {}
+void TKinderF::BtAusfluegePlanungClick() {}
+void TKinderF::BtEditorClick() {}
+void TKinderF::BtDatentestClick() {}
+
+// ------------------------------------------------------------- Hilfe und Menü
+
+void TKinderF::BtHilfeClick()
+{
+    A_Im_Browser_oeffnen(Hilfeseite_Adresse(QStringLiteral("index.htm")));
+    Fokus_Name();
+}
+
+void TKinderF::MenuItemHilfeClick() { BtHilfeClick(); }
+
+void TKinderF::MenuItemHilfeOnlineClick()
+{
+    A_Im_Browser_oeffnen(Hersteller_Webadresse() + QStringLiteral("hilfe/index.htm"));
+}
+
+void TKinderF::MenuItemZwClick() { A_Im_Browser_oeffnen(Hersteller_Webadresse() + QStringLiteral("zwischenaktualisierung.php")); }
+void TKinderF::MenuItemUpdateClick() { A_Im_Browser_oeffnen(Hersteller_Webadresse() + QStringLiteral("update.php")); }
+
+void TKinderF::MenuItemAnwenderClick() { admin(QStringLiteral("Dieses Menue ist nur im Admin-Status zugänglich.")); }
+void TKinderF::MenuItem7Click() {}
+void TKinderF::MenuItemWartungClick() {}
+void TKinderF::MenuItemKonfigClick() {}
+
+void TKinderF::MenuItemEntsperrClick()
+{
+    Netzverwaltung_zuruecksetzen();
+    FormMouseMove();
+}
+
+void TKinderF::MenuItemExportClick() { admin(NurAdminFunktion); }
+void TKinderF::MenuItemExportGrClick() { admin(NurAdminFunktion); }
+void TKinderF::MenuItemUeberMHClick() {}

@@ -1,0 +1,219 @@
+// Gruppenübersicht und Gruppenfenster: Anlegen, Speichern, Löschen über gru2.dat, Sperre.
+#include "common/datum.h"
+#include "people/gruppen.h"
+#include "people/gruppenfenster.h"
+#include "people/kinddatei.h"
+#include "storage/katalog.h"
+#include "storage/saetze.h"
+#include "storage/sperren.h"
+#include "testumgebung.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+TGruRec gruppe(const QString& kennung, const QString& name = {})
+{
+    TGruRec g = TGruRec::leer();
+    g.Kennung = kennung;
+    g.Name = name;
+    g.Eintragung = 20250101;
+    return g;
+}
+
+void gruppen_schreiben(const QList<TGruRec>& gruppen, const QByteArray& rest = {})
+{
+    QByteArray inhalt;
+    for (const auto& g : gruppen)
+        inhalt += QByteArray(reinterpret_cast<const char*>(&g), sizeof g);
+    Datei_schreiben("gru.dat", inhalt + rest);
+}
+
+QStringList kennungen_auf_platte()
+{
+    const QByteArray d = Datei_lesen("gru.dat");
+    QStringList l;
+    for (qsizetype i = 0; i + qsizetype(sizeof(TGruRec)) <= d.size(); i += sizeof(TGruRec))
+        l << reinterpret_cast<const TGruRec*>(d.constData() + i)->Kennung.text();
+    return l;
+}
+
+void kind_anlegen(int nr, const QString& vor, const QString& nach, const QString& gruppe)
+{
+    TAdrRec k = TAdrRec::leer();
+    Adr_Initialisieren(k);
+    k.VorName = vor;
+    k.NachName = nach;
+    k.Gruppe = gruppe;
+    QVERIFY(Adr_Open_RW(nr));
+    QVERIFY(Adr_Schreiben(nr, k));
+    Adr_Close();
+}
+} // namespace
+
+class GruppenTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> u;
+
+private Q_SLOTS:
+    void initTestCase() { Testprogramm_einrichten(); }
+    void init()
+    {
+        u = std::make_unique<Testumgebung>();
+        Heute_setzen(20261210);
+    }
+    void cleanup()
+    {
+        Heute_setzen(0);
+        u.reset();
+    }
+
+    void leereDatei_Uebersicht_undNeueGruppe()
+    {
+        gruppen_schreiben({});
+        TGrupUebersF ue;
+        ue.aktivieren();
+        QCOMPARE(ue.Grid->rowCount(), 1); // Kopf plus eine leere Zeile
+        QCOMPARE(ue.Grid->horizontalHeaderItem(4)->text(), QStringLiteral("ix"));
+
+        TGruppeF f;
+        f.Modus = 1;
+        f.aktivieren();
+        QCOMPARE(f.LNr->text(), QStringLiteral("0"));
+        QCOMPARE(f.LEintragung_am->text(), QStringLiteral("*** NEU ***"));
+        QVERIFY(Sperre_vorhanden("gru.def"));
+        f.EGruppenkennung->setText("Igel");
+        f.EName->setText("Igelgruppe");
+        f.Memo->setPlainText("Erdgeschoss\n\nGarten");
+        f.OKBtClick();
+        QVERIFY(f.geschlossen());
+        QVERIFY(!Sperre_vorhanden("gru.def"));
+        QVERIFY(!Grup_Datei.offen());
+
+        const QByteArray d = Datei_lesen("gru.dat");
+        QCOMPARE(d.size(), qsizetype(sizeof(TGruRec)));
+        const auto* g = reinterpret_cast<const TGruRec*>(d.constData());
+        QCOMPARE(g->Eintragung, 20261210);
+        QCOMPARE(g->Kennung.text(), QStringLiteral("Igel"));
+        QCOMPARE(g->Anmerkung1.text(), QStringLiteral("Erdgeschoss"));
+        QCOMPARE(g->Anmerkung2.text(), QString());
+        QCOMPARE(g->Anmerkung3.text(), QStringLiteral("Garten"));
+        QVERIFY(u->ui.meldungen().isEmpty());
+
+        ue.FormActivate();
+        QCOMPARE(ue.Grid->rowCount(), 1);
+        QCOMPARE(ue.Grid->item(0, 0)->text(), QStringLiteral("Igel"));
+        QCOMPARE(ue.Grid->item(0, 3)->text(), QStringLiteral("Erdgeschoss  Garten"));
+        QCOMPARE(ue.Grid->item(0, 4)->text(), QStringLiteral("0"));
+    }
+
+    void loeschen_ruecktNach_undSpeichernDanachUeberschreibtNichts()
+    {
+        gruppen_schreiben({gruppe("A"), gruppe("B"), gruppe("C")});
+        TGruppeF f;
+        f.Modus = 0;
+        f.Index = 1;
+        f.aktivieren();
+        QCOMPARE(f.EGruppenkennung->text(), QStringLiteral("B"));
+        QCOMPARE(f.LEintragung_am->text(), QStringLiteral("1.1.2025"));
+        u->ui.antworten << true;
+        f.BtLoeschenClick();
+        QCOMPARE(u->ui.texte(Ereignis::Abfrage), QStringList{"Diesen Eintrag Nr. 1 wirklich löschen?"});
+        QCOMPARE(u->ui.texte(Ereignis::Info), QStringList{"Gruppe B (Eintrag Nr. 1) wurde gelöscht"});
+        QCOMPARE(kennungen_auf_platte(), (QStringList{"A", "C"}));
+        QVERIFY(!QFileInfo::exists("gru2.dat"));
+        QCOMPARE(Grup_Anzahl, 2);
+        QCOMPARE(f.LNr->text(), QStringLiteral("-"));
+
+        // Speichern im selben Fenster legt die Gruppe neu an, statt "C" zu überschreiben
+        f.EName->setText("wieder da");
+        f.OKBtClick();
+        QCOMPARE(kennungen_auf_platte(), (QStringList{"A", "C", "B"}));
+        QVERIFY(!Sperre_vorhanden("gru.def"));
+    }
+
+    void loeschen_Nein_aendertNichts()
+    {
+        gruppen_schreiben({gruppe("A"), gruppe("B")});
+        TGruppeF f;
+        f.Index = 0;
+        f.aktivieren();
+        u->ui.antworten << false;
+        f.BtLoeschenClick();
+        QCOMPARE(kennungen_auf_platte(), (QStringList{"A", "B"}));
+        f.reject();
+        QVERIFY(!Sperre_vorhanden("gru.def"));
+    }
+
+    void vierZeilen_werdenAbgewiesen()
+    {
+        gruppen_schreiben({gruppe("A")});
+        const QByteArray vorher = Datei_lesen("gru.dat");
+        TGruppeF f;
+        f.Index = 0;
+        f.aktivieren();
+        f.Memo->setPlainText("1\n2\n3\n4");
+        f.OKBtClick();
+        QVERIFY(!f.geschlossen());
+        QCOMPARE(u->ui.texte(Ereignis::Warnung), QStringList{"Anmerkungen: Es können nur max. 3 Zeilen eingetragen werden."});
+        QCOMPARE(Datei_lesen("gru.dat"), vorher);
+    }
+
+    void kinderDerGruppe_leereKennungZeigtKinderOhneGruppe()
+    {
+        kind_anlegen(1, "Anna", "Berg", "Igel");
+        kind_anlegen(2, "Ben", "Tal", "");
+        kind_anlegen(3, "Cem", "Ufer", "igel"); // Groß/klein zählt
+        gruppen_schreiben({gruppe("Igel"), gruppe("")});
+        TGruppeF f;
+        f.Index = 0;
+        f.aktivieren();
+        QCOMPARE(f.ListBoxKinder->count(), 1);
+        QCOMPARE(f.ListBoxKinder->item(0)->text(), QStringLiteral("Anna Berg [1]"));
+        f.reject();
+        TGruppeF g;
+        g.Index = 1;
+        g.aktivieren();
+        QCOMPARE(g.ListBoxKinder->count(), 1);
+        QCOMPARE(g.ListBoxKinder->item(0)->text(), QStringLiteral("Ben Tal [2]"));
+        g.ListBoxKinderDblClick();
+        QCOMPARE(u->ui.texte(Ereignis::Info), QStringList{"Bearbeitung vom Hauptmenue aus."});
+    }
+
+    void uebersicht_Doppelklick_Sperre_undTeilsatz()
+    {
+        gruppen_schreiben({gruppe("A"), gruppe("B")}, QByteArray(100, 'x'));
+        TGrupUebersF ue;
+        ue.aktivieren();
+        QCOMPARE(ue.Grid->rowCount(), 2);
+        ue.Grid->setCurrentCell(1, 0);
+        Datei_schreiben("gru.def", "");
+        ue.GridDblClick();
+        QCOMPARE(u->ui.texte(Ereignis::Info), QStringList{"Gruppendatei in Bearbeitung und daher gesperrt. Abbruch."});
+        QCOMPARE(u->ui.anzahl(Ereignis::Fenster), 0);
+
+        QVERIFY(Grup_Entsperren());
+        int gesehen = -1;
+        u->ui.fensterablauf["TGruppeF"] = [&](QObject* o) {
+            auto* g = static_cast<TGruppeF*>(o);
+            gesehen = g->Index;
+            g->EName->setText("neu benannt");
+            g->OKBtClick();
+            return 1;
+        };
+        ue.GridDblClick();
+        QCOMPARE(gesehen, 1);
+        QCOMPARE(ue.Grid->item(1, 1)->text(), QStringLiteral("neu benannt"));
+        QVERIFY(!Sperre_vorhanden("gru.def"));
+        QCOMPARE(Gruppen_Kennungen(), (QStringList{"A", "B"}));
+    }
+};
+
+QTEST_MAIN(GruppenTest)
+#include "gruppen_test.moc"

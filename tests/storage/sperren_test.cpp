@@ -1,0 +1,103 @@
+// Sperrmarken: nehmen, verweigern, freigeben, zurücksetzen.
+#include "people/kinddatei.h"
+#include "storage/sperren.h"
+#include "testumgebung.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+class SperrenTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> u;
+
+private Q_SLOTS:
+    void initTestCase() { Testprogramm_einrichten(); }
+    void init() { u = std::make_unique<Testumgebung>(); }
+    void cleanup() { u.reset(); }
+
+    void kindsperre_nehmenVerweigernFreigeben()
+    {
+        QVERIFY(QDir().mkdir("00007"));
+        QVERIFY(QDir().mkdir("00008"));
+        QVERIFY(Adr_Sperren(7));
+        QVERIFY(QFileInfo::exists("00007/adr.def"));
+        QCOMPARE(QFileInfo("00007/adr.def").size(), 0);
+        QVERIFY(!Adr_Sperren(7));
+        QVERIFY(Adr_Sperren(8)); // anderes Kind unberührt
+        QVERIFY(Adr_Entsperren(7));
+        QVERIFY(!QFileInfo::exists("00007/adr.def"));
+        QVERIFY(Adr_Entsperren(7)); // schon frei: still erfolgreich
+        QCOMPARE(u->ui.meldungen(), QStringList{"Kind-Eintrag 7 ist momentan in Bearbeitung und daher gesperrt."});
+    }
+
+    void neueintrag_undMarkeMitInhalt()
+    {
+        Datei_schreiben("adr.def", "von Hand geschrieben");
+        QVERIFY(!Adr_Sperren(0));
+        QCOMPARE(u->ui.texte(Ereignis::Info),
+                 QStringList{"Momentan wird in der Kind-Datei ein Neueintrag vorgenommen,\rdaher ist sie in Bearbeitung und gesperrt."});
+        QVERIFY(Sperre_vorhanden("adr.def"));
+        QVERIFY(Adr_Entsperren(0));
+        QVERIFY(Adr_Sperren(0));
+    }
+
+    void dateisperren_data()
+    {
+        QTest::addColumn<int>("welche");
+        QTest::addColumn<QString>("marke");
+        QTest::newRow("gru") << 0 << "gru.def";
+        QTest::newRow("kon") << 1 << "kon.def";
+        QTest::newRow("mit") << 2 << "mit.def";
+        QTest::newRow("kal") << 3 << "kal.def";
+        QTest::newRow("fin") << 4 << "fin.def";
+    }
+    void dateisperren()
+    {
+        QFETCH(int, welche);
+        QFETCH(QString, marke);
+        bool (*sperren[])() = {Grup_Sperren, Kont_Sperren, Mitarb_Sperren, Kal_Sperren, Fin_Sperren};
+        bool (*entsperren[])() = {Grup_Entsperren, Kont_Entsperren, Mitarb_Entsperren, Kal_Entsperren, Fin_Entsperren};
+        Datei_schreiben(marke, "alt");
+        QVERIFY(sperren[welche]()); // prüft nicht, kürzt eine vorhandene auf 0
+        QCOMPARE(QFileInfo(marke).size(), 0);
+        QVERIFY(entsperren[welche]());
+        QVERIFY(!Sperre_vorhanden(marke));
+        QVERIFY(entsperren[welche]());
+        QVERIFY(u->ui.meldungen().isEmpty());
+    }
+
+    void sperreNichtAnlegbar_Fehler()
+    {
+        QVERIFY(QDir().mkdir("gru.def")); // ein Ordner gleichen Namens
+        QVERIFY(!Grup_Sperren());
+        QCOMPARE(u->ui.meldungen(), QStringList{"Fehler beim Anlegen von gru.def"});
+        QVERIFY(!Adr_Sperren(9)); // Ordner 00009 fehlt
+        QCOMPARE(u->ui.meldungen().last(), "Fehler beim Anlegen von " + Adr_Ordner(9) + "adr.def");
+    }
+
+    void zuruecksetzen_loeschtAlleMarken()
+    {
+        for (const char* n : {"00001", "00002", "00003"})
+            QVERIFY(QDir().mkdir(n));
+        for (const char* n : {"gru.def", "fin.def", "adr.def", "00001/adr.def", "00003/adr.def"})
+            Datei_schreiben(n, "");
+        Datei_schreiben("00002/adr.dat", "bleibt");
+        Datei_schreiben("notiz.txt", "bleibt");
+        Netzverwaltung_zuruecksetzen();
+        QCOMPARE(u->ui.texte(Ereignis::Info).size(), 1);
+        QVERIFY(u->ui.texte(Ereignis::Info)[0].startsWith("Mit diesem Befehl wird die Netzverwaltung initialisiert.\r"));
+        for (const char* n : {"gru.def", "fin.def", "adr.def", "00001/adr.def", "00003/adr.def"})
+            QVERIFY2(!QFileInfo::exists(n), n);
+        QVERIFY(QFileInfo::exists("00002/adr.dat"));
+        QVERIFY(QFileInfo::exists("notiz.txt"));
+        // ohne Marken: nur der Hinweis
+        u->ui.leeren();
+        Netzverwaltung_zuruecksetzen();
+        QCOMPARE(u->ui.meldungen().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(SperrenTest)
+#include "sperren_test.moc"
