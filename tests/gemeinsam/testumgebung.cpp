@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QTest>
 
 Testumgebung::Testumgebung() : vorher_(QDir::currentPath())
@@ -52,6 +53,25 @@ void Programmdatei_anlegen(const QString& version)
     inhalt += QByteArray("MHVER") + "SION=" + version.toLatin1();
     inhalt += QByteArray(1, '\0') + QByteArray(200, 'x');
     Datei_schreiben(Programmdateiname, inhalt);
+}
+
+bool Ordner_schreibschutz(const QString& pfad, bool an)
+{
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {an ? QStringLiteral("+i") : QStringLiteral("-i"), pfad});
+    if (!chattr.waitForFinished(10000) || chattr.exitStatus() != QProcess::NormalExit || chattr.exitCode() != 0)
+        return false;
+    if (!an)
+        return true;
+    // Greift der Schutz wirklich?
+    QFile probe(pfad + QStringLiteral("/.probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.close();
+        probe.remove();
+        Ordner_schreibschutz(pfad, false);
+        return false;
+    }
+    return true;
 }
 
 void Testprogramm_einrichten()

@@ -29,5 +29,9 @@ QByteArray Datei_lesen(const QString& name);
 // Legt im Arbeitsordner eine Programmdatei mit Versionsmarke an ("1.0.0.0").
 void Programmdatei_anlegen(const QString& version);
 
+// Schützt einen Ordner gegen Anlegen und Löschen (auch für root: unveränderlich per chattr).
+// false, wenn das System das nicht kann; der Test überspringt dann.
+bool Ordner_schreibschutz(const QString& pfad, bool an);
+
 // Gemeinsame Einstellungen für alle Testprogramme (deutsche Zahlen und Daten).
 void Testprogramm_einrichten();

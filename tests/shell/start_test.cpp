@@ -272,6 +272,24 @@ private Q_SLOTS:
         QVERIFY(halter.waitForFinished(10000));
     }
 
+    void schreibgeschuetzterOrdner_meldetUndEndet()
+    {
+        Programmdatei_anlegen("1.0.0.0");
+        if (!Ordner_schreibschutz(u->ordner(), true))
+            QSKIP("Ordner lässt sich hier nicht schützen");
+        TKinderF f;
+        f.FormActivate();
+        Ordner_schreibschutz(u->ordner(), false);
+        QStringList erwartet;
+        for (const QString& n : Datendateien)
+            erwartet << n + " Fehler beim Anlegen!";
+        erwartet << "Gruppen-Datei: Fehler beim Öffnen"; // Gruppenauswahl des Hauptfensters
+        erwartet << "anw.dat: Anwender-Datei anw.dat\rDatei nicht gefunden!\r";
+        QCOMPARE(u->ui.meldungen(), erwartet);
+        QVERIFY(u->ui.beendet);
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2); // nur Programm und Logo
+    }
+
     void zweiteInstanz_alsZweiterProzess()
     {
         // Eigener Laufzeitordner, damit ein echtes laufendes Mondhaus nicht stört

@@ -53,6 +53,20 @@ private Q_SLOTS:
         QCOMPARE(ini.abschnitte(), QStringList{"10.12.2026"});
     }
 
+    void schreibgeschuetzterOrdner_alteChronikBleibt()
+    {
+        zeit = QDateTime(QDate(2026, 12, 10), QTime(9, 0, 0));
+        QVERIFY(Chronik_Eintrag("Kinderdaten geändert", "erste"));
+        const QByteArray vorher = Datei_lesen("chronik.txt");
+        if (!Ordner_schreibschutz(u->ordner(), true))
+            QSKIP("Ordner lässt sich hier nicht schützen");
+        const bool ok = Chronik_Eintrag("Kinderdaten geändert", "zweite");
+        Ordner_schreibschutz(u->ordner(), false);
+        QVERIFY(!ok);
+        QCOMPARE(u->ui.meldungen().size(), 1);
+        QCOMPARE(Datei_lesen("chronik.txt"), vorher);
+    }
+
     void nichtSchreibbar_Meldung()
     {
         zeit = QDateTime(QDate(2026, 12, 10), QTime(9, 0, 0));

@@ -77,6 +77,22 @@ private Q_SLOTS:
         QCOMPARE(u->ui.meldungen().last(), "Fehler beim Anlegen von " + Adr_Ordner(9) + "adr.def");
     }
 
+    void schreibgeschuetzterOrdner_SperreNichtAnlegbarNichtLoeschbar()
+    {
+        QVERIFY(QDir().mkdir("00001"));
+        Datei_schreiben("kal.def", "");
+        if (!Ordner_schreibschutz(u->ordner(), true))
+            QSKIP("Ordner lässt sich hier nicht schützen");
+        const bool gru = Grup_Sperren();
+        const bool kal = Kal_Entsperren();
+        Ordner_schreibschutz(u->ordner(), false);
+        QVERIFY(!gru);
+        QVERIFY(!kal);
+        QCOMPARE(u->ui.meldungen().value(0), QStringLiteral("Fehler beim Anlegen von gru.def"));
+        QVERIFY(u->ui.meldungen().value(1).startsWith("Fehler beim Löschen von kal.def"));
+        QVERIFY(Sperre_vorhanden("kal.def")); // bleibt, bis zurückgesetzt wird
+    }
+
     void zuruecksetzen_loeschtAlleMarken()
     {
         for (const char* n : {"00001", "00002", "00003"})
