@@ -109,8 +109,9 @@ QString A_ShellExecute_Text(int code)
     case 26: return QStringLiteral("A sharing violation occurred.");
     case 27: return QStringLiteral("The file name association is incomplete or invalid.");
     case 31:
-        return QStringLiteral("There is no application associated with the given file name extension. This error will "
-                              "also be returned if you attempt to print a file that is not printable.");
+        // clang-format off
+        return QStringLiteral("There is no application associated with the given file name extension. This error will also be returned if you attempt to print a file that is not printable.");
+        // clang-format on
     default:
         if (code > 32)
             return {};

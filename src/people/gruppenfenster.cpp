@@ -147,14 +147,14 @@ TGruppeF::TGruppeF(QWidget* eltern) : Fenster(eltern)
         l->setBuddy(e);
         formular->addRow(l, e);
     };
-    feld(EGruppenkennung, QStringLiteral("EGruppenkennung"), QStringLiteral("Gruppen-&Kennung"), 10);
-    feld(EName, QStringLiteral("EName"), QStringLiteral("Gruppen-&Name"), 100);
-    feld(ETyp, QStringLiteral("ETyp"), QStringLiteral("Gruppen-&Typ"), 100);
+    feld(EGruppenkennung, QStringLiteral("EGruppenkennung"), QStringLiteral("Gruppen-Kennung"), 10);
+    feld(EName, QStringLiteral("EName"), QStringLiteral("Gruppen-Name"), 100);
+    feld(ETyp, QStringLiteral("ETyp"), QStringLiteral("Gruppen-Typ"), 100);
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setTabChangesFocus(true);
     Memo->setFixedHeight(Memo->fontMetrics().lineSpacing() * 4 + 12);
-    auto* lMemo = new QLabel(QStringLiteral("&Anmerkungen"), this);
+    auto* lMemo = new QLabel(QStringLiteral("Anmerkungen"), this);
     lMemo->setBuddy(Memo);
     formular->addRow(lMemo, Memo);
     EGruppenkennung->setMinimumWidth(360);
@@ -163,7 +163,7 @@ TGruppeF::TGruppeF(QWidget* eltern) : Fenster(eltern)
     auto* kinder = new QVBoxLayout;
     ListBoxKinder = new QListWidget(this);
     ListBoxKinder->setObjectName(QStringLiteral("ListBoxKinder"));
-    auto* lKinder = new QLabel(QStringLiteral("Alle &Kinder der Gruppe"), this);
+    auto* lKinder = new QLabel(QStringLiteral("Alle Kinder der Gruppe"), this);
     lKinder->setBuddy(ListBoxKinder);
     kinder->addWidget(lKinder);
     kinder->addWidget(ListBoxKinder, 1);

@@ -200,19 +200,19 @@ TKindF::TKindF(QWidget* eltern) : Fenster(eltern)
     gk->addWidget(LNr, 0, 1);
     gk->addWidget(new QLabel(QStringLiteral("Eintragung am:"), kind), 0, 2);
     gk->addWidget(LEintragung_am, 0, 3);
-    gk->addWidget(beschriftung(kind, QStringLiteral("&Vor/Nachname"), EVorName), 1, 0);
+    gk->addWidget(beschriftung(kind, QStringLiteral("Vor/Nachname"), EVorName), 1, 0);
     gk->addWidget(EVorName, 1, 1, 1, 2);
     gk->addWidget(ENachName, 1, 3, 1, 2);
     ENachName->setAccessibleName(QStringLiteral("Nachname des Kindes"));
-    gk->addWidget(beschriftung(kind, QStringLiteral("&Geb-Datum"), EGebDatum), 2, 0);
+    gk->addWidget(beschriftung(kind, QStringLiteral("Geb-Datum"), EGebDatum), 2, 0);
     auto* geb = new QHBoxLayout;
     geb->addWidget(EGebDatum);
     geb->addWidget(LAlter);
     geb->addStretch(1);
     gk->addLayout(geb, 2, 1, 1, 2);
-    gk->addWidget(beschriftung(kind, QStringLiteral("Geschlech&t"), ComboSex), 2, 3);
+    gk->addWidget(beschriftung(kind, QStringLiteral("Geschlecht"), ComboSex), 2, 3);
     gk->addWidget(ComboSex, 2, 4);
-    gk->addWidget(beschriftung(kind, QStringLiteral("G&ruppe"), ComboGruppe), 3, 0);
+    gk->addWidget(beschriftung(kind, QStringLiteral("Gruppe"), ComboGruppe), 3, 0);
     gk->addWidget(ComboGruppe, 3, 1, 1, 2);
     gk->setColumnStretch(1, 1);
     gk->setColumnStretch(3, 1);
@@ -233,14 +233,14 @@ TKindF::TKindF(QWidget* eltern) : Fenster(eltern)
     auto* unten = new QHBoxLayout;
     auto* weitere = new QGroupBox(QStringLiteral("Weitere Angaben"), this);
     auto* gw = new QGridLayout(weitere);
-    gw->addWidget(beschriftung(weitere, QStringLiteral("Ris&iken"), ComboRisiken), 0, 0);
+    gw->addWidget(beschriftung(weitere, QStringLiteral("Risiken"), ComboRisiken), 0, 0);
     gw->addWidget(ComboRisiken, 0, 1, 1, 2);
-    gw->addWidget(beschriftung(weitere, QStringLiteral("&Krankheiten"), ComboKrankh), 1, 0);
+    gw->addWidget(beschriftung(weitere, QStringLiteral("Krankheiten"), ComboKrankh), 1, 0);
     gw->addWidget(ComboKrankh, 1, 1, 1, 2);
-    gw->addWidget(beschriftung(weitere, QStringLiteral("E&ssen"), ComboEssen), 2, 0);
+    gw->addWidget(beschriftung(weitere, QStringLiteral("Essen"), ComboEssen), 2, 0);
     gw->addWidget(ComboEssen, 2, 1, 1, 2);
     gw->addWidget(new QLabel(QStringLiteral("bez."), weitere), 3, 2);
-    gw->addWidget(beschriftung(weitere, QStringLiteral("A&usflüge"), ComboAusfluege1), 4, 0);
+    gw->addWidget(beschriftung(weitere, QStringLiteral("Ausflüge"), ComboAusfluege1), 4, 0);
     QComboBox* ausfluege[] = {ComboAusfluege1, ComboAusfluege2, ComboAusfluege3};
     QCheckBox* bezahlt[] = {ChBez1, ChBez2, ChBez3};
     for (int i = 0; i < 3; ++i) {
@@ -253,7 +253,7 @@ TKindF::TKindF(QWidget* eltern) : Fenster(eltern)
     unten->addWidget(weitere, 1);
 
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(beschriftung(this, QStringLiteral("&Anmerkungen"), Memo));
+    rechts->addWidget(beschriftung(this, QStringLiteral("Anmerkungen"), Memo));
     rechts->addWidget(Memo);
     auto* status = new QHBoxLayout;
     status->addWidget(ChDeaktiviert);

@@ -8,19 +8,6 @@ QString erste_zeile_auf(const void* p) { return static_cast<const AufSatz*>(p)->
 QString erste_zeile_leist(const void* p) { return static_cast<const Leist*>(p)->Inhalt[0].text(); }
 QString erste_zeile_vorl(const void* p) { return static_cast<const TVorlRec*>(p)->ReInhalt[0].text(); }
 
-Satzdatei_Texte strom_texte(const QString& art, const QString& zaehler, const QString& datei, const QString& nicht_offen)
-{
-    return {
-        .offen = art + QStringLiteral(": Fehler beim Öffnen"),
-        .anlegen = {},
-        .nicht_offen = nicht_offen,
-        .lesebereich = art + QStringLiteral(" i={i} ") + zaehler + QStringLiteral("={n}"),
-        .lesefehler = art + QStringLiteral(": Fehler beim Lesen!"),
-        .schreibbereich = art + QStringLiteral(": Fehler beim Schreiben! i={i} ") + zaehler + QStringLiteral("={n}"),
-        .schreibfehler = art + QStringLiteral(": Fehler beim Schreiben! i={i}"),
-        .schliessen = datei + QStringLiteral(": Fehler beim Schließen!"),
-    };
-}
 } // namespace
 
 // clang-format off
@@ -101,18 +88,50 @@ Satzdatei VorlAusg_Datei(QStringLiteral("vor2.dat"), sizeof(TVorlRec), Dateiart:
     .schliessen = {},
 }, erste_zeile_vorl);
 
-Satzdatei Grup_Datei(QStringLiteral("gru.dat"), sizeof(TGruRec), Dateiart::Stromdatei, true,
-    strom_texte(QStringLiteral("Gruppen-Datei"), QStringLiteral("Grup_Anzahl"), QStringLiteral("gru.dat"),
-                QStringLiteral("Grup_Datei nicht offen")));
-Satzdatei Kont_Datei(QStringLiteral("kon.dat"), sizeof(TKonRec), Dateiart::Stromdatei, true,
-    strom_texte(QStringLiteral("Kontakt-Datei"), QStringLiteral("Kont_Anzahl"), QStringLiteral("kon.dat"),
-                QStringLiteral("Kontakt-Datei nicht offen")));
-Satzdatei Mitarb_Datei(QStringLiteral("mit.dat"), sizeof(TMitRec), Dateiart::Stromdatei, true,
-    strom_texte(QStringLiteral("Mitarbeiter-Datei"), QStringLiteral("Mitarb_Anzahl"), QStringLiteral("mit.dat"),
-                QStringLiteral("Mitarbeiter-Datei nicht offen")));
-Satzdatei Kal_Datei(QStringLiteral("kal.dat"), sizeof(TKalRec), Dateiart::Stromdatei, true,
-    strom_texte(QStringLiteral("Kalender-Datei"), QStringLiteral("Kal_Anzahl"), QStringLiteral("kal.dat"),
-                QStringLiteral("Kalender-Datei nicht offen")));
+Satzdatei Grup_Datei(QStringLiteral("gru.dat"), sizeof(TGruRec), Dateiart::Stromdatei, true, {
+    .offen = QStringLiteral("Gruppen-Datei: Fehler beim Öffnen"),
+    .anlegen = {},
+    .nicht_offen = QStringLiteral("Grup_Datei nicht offen"),
+    .lesebereich = QStringLiteral("Gruppen-Datei i={i} Grup_Anzahl={n}"),
+    .lesefehler = QStringLiteral("Gruppen-Datei: Fehler beim Lesen!"),
+    .schreibbereich = QStringLiteral("Gruppen-Datei: Fehler beim Schreiben! i={i} Grup_Anzahl={n}"),
+    .schreibfehler = QStringLiteral("Gruppen-Datei: Fehler beim Schreiben! i={i}"),
+    .schliessen = QStringLiteral("gru.dat: Fehler beim Schließen!"),
+});
+
+Satzdatei Kont_Datei(QStringLiteral("kon.dat"), sizeof(TKonRec), Dateiart::Stromdatei, true, {
+    .offen = QStringLiteral("Kontakt-Datei: Fehler beim Öffnen"),
+    .anlegen = {},
+    .nicht_offen = QStringLiteral("Kontakt-Datei nicht offen"),
+    .lesebereich = QStringLiteral("Kontakt-Datei i={i} Kont_Anzahl={n}"),
+    .lesefehler = QStringLiteral("Kontakt-Datei: Fehler beim Lesen!"),
+    .schreibbereich = QStringLiteral("Kontakt-Datei: Fehler beim Schreiben! i={i} Kont_Anzahl={n}"),
+    .schreibfehler = QStringLiteral("Kontakt-Datei: Fehler beim Schreiben! i={i}"),
+    .schliessen = QStringLiteral("kon.dat: Fehler beim Schließen!"),
+});
+
+Satzdatei Mitarb_Datei(QStringLiteral("mit.dat"), sizeof(TMitRec), Dateiart::Stromdatei, true, {
+    .offen = QStringLiteral("Mitarbeiter-Datei: Fehler beim Öffnen"),
+    .anlegen = {},
+    .nicht_offen = QStringLiteral("Mitarbeiter-Datei nicht offen"),
+    .lesebereich = QStringLiteral("Mitarbeiter-Datei i={i} Mitarb_Anzahl={n}"),
+    .lesefehler = QStringLiteral("Mitarbeiter-Datei: Fehler beim Lesen!"),
+    .schreibbereich = QStringLiteral("Mitarbeiter-Datei: Fehler beim Schreiben! i={i} Mitarb_Anzahl={n}"),
+    .schreibfehler = QStringLiteral("Mitarbeiter-Datei: Fehler beim Schreiben! i={i}"),
+    .schliessen = QStringLiteral("mit.dat: Fehler beim Schließen!"),
+});
+
+Satzdatei Kal_Datei(QStringLiteral("kal.dat"), sizeof(TKalRec), Dateiart::Stromdatei, true, {
+    .offen = QStringLiteral("Kalender-Datei: Fehler beim Öffnen"),
+    .anlegen = {},
+    .nicht_offen = QStringLiteral("Kalender-Datei nicht offen"),
+    .lesebereich = QStringLiteral("Kalender-Datei i={i} Kal_Anzahl={n}"),
+    .lesefehler = QStringLiteral("Kalender-Datei: Fehler beim Lesen!"),
+    .schreibbereich = QStringLiteral("Kalender-Datei: Fehler beim Schreiben! i={i} Kal_Anzahl={n}"),
+    .schreibfehler = QStringLiteral("Kalender-Datei: Fehler beim Schreiben! i={i}"),
+    .schliessen = QStringLiteral("kal.dat: Fehler beim Schließen!"),
+});
+
 // clang-format on
 
 bool Anw_Open() { return Anw_Datei.oeffnen(QStringLiteral("anw.dat"), true); }

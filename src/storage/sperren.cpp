@@ -15,11 +15,11 @@ QString kindmarke(int nr)
 }
 
 // Legt die Marke leer an; eine vorhandene wird auf 0 Bytes gekürzt.
-bool marke_anlegen(const QString& name)
+bool marke_anlegen(const QString& name, const QString& fehlertext)
 {
     QFile datei(name);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        A_Fehler(QStringLiteral("Fehler beim Anlegen von ") + name);
+        A_Fehler(fehlertext);
         return false;
     }
     return true;
@@ -60,15 +60,15 @@ bool Adr_Sperren(int nr)
 
 bool Adr_Entsperren(int nr) { return marke_loeschen(kindmarke(nr)); }
 
-bool Grup_Sperren() { return marke_anlegen(QStringLiteral("gru.def")); }
+bool Grup_Sperren() { return marke_anlegen(QStringLiteral("gru.def"), QStringLiteral("Fehler beim Anlegen von gru.def")); }
 bool Grup_Entsperren() { return marke_loeschen(QStringLiteral("gru.def")); }
-bool Kont_Sperren() { return marke_anlegen(QStringLiteral("kon.def")); }
+bool Kont_Sperren() { return marke_anlegen(QStringLiteral("kon.def"), QStringLiteral("Fehler beim Anlegen von kon.def")); }
 bool Kont_Entsperren() { return marke_loeschen(QStringLiteral("kon.def")); }
-bool Mitarb_Sperren() { return marke_anlegen(QStringLiteral("mit.def")); }
+bool Mitarb_Sperren() { return marke_anlegen(QStringLiteral("mit.def"), QStringLiteral("Fehler beim Anlegen von mit.def")); }
 bool Mitarb_Entsperren() { return marke_loeschen(QStringLiteral("mit.def")); }
-bool Kal_Sperren() { return marke_anlegen(QStringLiteral("kal.def")); }
+bool Kal_Sperren() { return marke_anlegen(QStringLiteral("kal.def"), QStringLiteral("Fehler beim Anlegen von kal.def")); }
 bool Kal_Entsperren() { return marke_loeschen(QStringLiteral("kal.def")); }
-bool Fin_Sperren() { return marke_anlegen(QStringLiteral("fin.def")); }
+bool Fin_Sperren() { return marke_anlegen(QStringLiteral("fin.def"), QStringLiteral("Fehler beim Anlegen von fin.def")); }
 bool Fin_Entsperren() { return marke_loeschen(QStringLiteral("fin.def")); }
 
 void Netzverwaltung_zuruecksetzen()
