@@ -273,6 +273,8 @@ void TKinderF::Aufbauen()
     fuss->addWidget(LTestergebnisFarbe, 0, Qt::AlignBottom);
     fuss->addStretch(1);
     BtHilfe = knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
+    // Alt+H gehört dem Menüpunkt "Hilfe", der dasselbe tut; zwei gleiche Kürzel höben sich auf
+    BtHilfe->setShortcut(QKeySequence());
     EndeBt = knopf(this, QStringLiteral("EndeBt"), QStringLiteral("&Schließen"));
     fuss->addWidget(BtHilfe, 0, Qt::AlignBottom);
     fuss->addWidget(EndeBt, 0, Qt::AlignBottom);

@@ -258,6 +258,23 @@ private Q_SLOTS:
             QVERIFY2(alle.contains(ende), qPrintable(ende));
     }
 
+    void altTasten_undEnter()
+    {
+        kind_anlegen(1, "Anna", "Berg");
+        kinderfenster_aufzeichnen();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QTest::keyClick(f.get(), Qt::Key_N, Qt::AltModifier); // "&Neu" (Knopf klickt verzögert)
+        QTRY_COMPARE(geoeffnet, QList<int>{0});
+        f->AnwNr->setFocus();
+        QTest::keyClick(f->AnwNr, Qt::Key_Return); // Standardknopf "&Bearbeiten"
+        QCOMPARE(geoeffnet, (QList<int>{0, 1}));
+        QTest::keyClick(f.get(), Qt::Key_H, Qt::AltModifier); // Hilfe: Menüpunkt und Knopf, einmal
+        QTRY_COMPARE(u->ui.anzahl(Ereignis::Url) + u->ui.anzahl(Ereignis::Programm), 1);
+        QTest::keyClick(f.get(), Qt::Key_Escape);
+        QVERIFY(!f->isVisible());
+    }
+
     void nichtGebauteFenster_sindGesperrt()
     {
         for (const char* n : {"BtAlleKinder", "BtAlleKontakte", "BtKontakteNeu", "BtMitarbeiterUebers", "BtMitarbeiterNeu",
