@@ -122,7 +122,7 @@ bool A_Datei_kopieren(const QString& quelle, const QString& ziel)
         A_Fehler(QStringLiteral("A_Datei_kopieren: Zugriffsfehler bei fileexists"));
         return false;
     }
-    if (false) {
+    if (vorher.vorhanden && !vorher.ordner && vorher.schreibgeschuetzt) {
         A_Ton();
         if (!A_Abfrage(QStringLiteral("Datei ") + z + QStringLiteral(" ist schreibgeschützt.") + CR
                        + QStringLiteral("Dennoch ") + q + QStringLiteral(" nach ") + z + QStringLiteral(" kopieren?")))
@@ -157,7 +157,7 @@ bool A_Datei_loeschen(const QString& pfad)
     }
     if (!m.vorhanden)
         return true;
-    // Reihenfolge der Prüfungen wie beschrieben: System, Ordner, versteckt
+    // Reihenfolge: System, Ordner, versteckt (ein versteckter Ordner gilt als Ordner)
     if (m.systemdatei) {
         A_Warnung(p + QStringLiteral(" ist Systemdatei; wird daher nicht gelöscht!"));
         return false;

@@ -1,6 +1,7 @@
 #include "common/extern.h"
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
+#include "common/pfade.h"
 #include "platform/fehlercode.h"
 
 #include <QDir>
@@ -121,7 +122,7 @@ QString A_ShellExecute_Text(int code)
 
 bool A_Datei_anzeigen(const QString& pfad)
 {
-    const QFileInfo info(QDir::fromNativeSeparators(pfad));
+    const QFileInfo info(Pfad_intern(pfad)); // gespeicherte Pfade tragen oft "\\"
     int code = 33;
     if (!info.exists())
         code = 2;

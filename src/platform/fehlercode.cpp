@@ -24,6 +24,24 @@ int Fehlercode_aus_errno(int fehler, Zugriff zugriff)
     case EDQUOT: return 101;
     case EROFS: return 150;
     case EEXIST: return 183;
+    // Nummern, die sonst mit einem Code der Fehlertexte zusammenfielen
+    case EISDIR:
+    case EUSERS: return 5;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM: return 21; // kein Datenträger
+    case EPIPE:
+    case EFBIG: return 101;
+    case EINTR: return zugriff == Zugriff::Schreiben ? 101 : 100;
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENETRESET:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case ENOBUFS:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ETIMEDOUT: return 3; // Netzlaufwerk nicht erreichbar: Weg nicht gefunden
     default: return fehler;
     }
 }

@@ -1,6 +1,7 @@
 // Datei-Prozeduren auf echten Ordnern: kopieren, löschen, anlegen, entfernen, Zeit und Version.
 #include "common/dateien.h"
 #include "common/meldungen.h"
+#include "gesperrter_ordner.h"
 #include "testumgebung.h"
 
 #include <QDir>
@@ -172,18 +173,33 @@ private Q_SLOTS:
         QCOMPARE(u->ui.anzahl(Ereignis::TonAusruf), 1);
     }
 
-    void kopieren_nicht_schreibbarer_ordner()
+    void kopieren_in_gesperrten_ordner_data()
     {
-        if (::geteuid() == 0)
-            QSKIP("root darf auch in schreibgeschützte Ordner schreiben");
-        QDir().mkdir("zu");
-        datei("a.txt");
-        QVERIFY(::chmod("zu", 0555) == 0);
-        QVERIFY(!A_Datei_kopieren("a.txt", "zu/b.txt"));
-        ::chmod("zu", 0755);
+        QTest::addColumn<bool>("ziel_vorher");
+        QTest::newRow("neues Ziel") << false;
+        QTest::newRow("schreibgeschütztes Ziel, Ja") << true;
+    }
+    void kopieren_in_gesperrten_ordner()
+    {
+        QFETCH(bool, ziel_vorher);
+        datei("a.txt", "neu");
+        datei("zu/da.txt", "da");
+        if (ziel_vorher) {
+            datei("zu/b.txt", "alt");
+            schreibschutz("zu/b.txt", true);
+            u->ui.antworten << true;
+        }
+        GesperrterOrdner gesperrt("zu");
+        if (!gesperrt.wirksam())
+            QSKIP("Ordner lässt sich hier nicht sperren");
+        QVERIFY(!A_Datei_kopieren("a.txt", "zu\\b.txt"));
+        gesperrt.aufheben();
         QCOMPARE(u->ui.texte(Ereignis::Fehler),
                  QStringList{"Fehler beim Kopieren:\ra.txt\r->\rzu/b.txt\r" + Dateifehler_Text(5)});
-        QVERIFY(inhalt("zu").isEmpty());
+        // das alte Ziel bleibt unversehrt, keine Hilfsdatei bleibt liegen
+        QCOMPARE(inhalt("zu"), ziel_vorher ? (QStringList{"b.txt", "da.txt"}) : QStringList{"da.txt"});
+        if (ziel_vorher)
+            QCOMPARE(Datei_lesen("zu/b.txt"), QByteArray("alt"));
     }
 
     void loeschen_data()
@@ -241,13 +257,13 @@ private Q_SLOTS:
 
     void loeschen_scheitert()
     {
-        if (::geteuid() == 0)
-            QSKIP("root darf auch in schreibgeschützten Ordnern löschen");
-        QDir().mkdir("zu");
         datei("zu/x.txt");
-        QVERIFY(::chmod("zu", 0555) == 0);
+        GesperrterOrdner gesperrt("zu");
+        if (!gesperrt.wirksam())
+            QSKIP("Ordner lässt sich hier nicht sperren");
         QVERIFY(!A_Datei_loeschen("zu\\x.txt"));
-        ::chmod("zu", 0755);
+        QVERIFY(!A_Dateien_entfernen("zu\\*.txt"));
+        gesperrt.aufheben();
         QCOMPARE(u->ui.texte(Ereignis::Fehler), QStringList{"Fehler beim Löschen von zu/x.txt\r" + Dateifehler_Text(5)});
         QVERIFY(QFile::exists("zu/x.txt"));
     }

@@ -2,6 +2,7 @@
 // ganze Bäume löschen und kopieren (Sichern und Zurückholen).
 #include "common/meldungen.h"
 #include "common/ordner.h"
+#include "gesperrter_ordner.h"
 #include "testumgebung.h"
 
 #include <QDir>
@@ -446,6 +447,61 @@ private Q_SLOTS:
         QVERIFY(!A_Ordnerbaum_kopieren(quelle, ziel, true, true));
         QCOMPARE(u->ui.texte(Ereignis::Fehler), QStringList{fehler});
         QCOMPARE(baum("."), vorher);
+    }
+
+    void gesperrter_ordner_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QStringList>("meldungen");
+        const QString gesperrt = Dateifehler_Text(5);
+        QTest::newRow("Ordner anlegen") << "anlegen" << QStringList{"Ordner zu/neu kann nicht angelegt werden!\r" + gesperrt};
+        QTest::newRow("Ordner entfernen") << "entfernen" << QStringList{"Fehler beim Löschen des Ordners zu/leer"};
+        QTest::newRow("Baum löschen") << "baum_loeschen" << QStringList{"Fehler beim Löschen von zu/a.dat\r" + gesperrt};
+        QTest::newRow("Dateien kopieren")
+            << "dateien_kopieren"
+            << QStringList{"Fehler beim Kopieren:\rquelle/b.dat\r->\rzu/b.dat\r" + gesperrt, "Kopieren abgebrochen!"};
+        QTest::newRow("Baum kopieren, Ziel nicht anlegbar")
+            << "baum_neu" << QStringList{"Ordner zu/ziel kann nicht angelegt werden!\r" + gesperrt};
+        QTest::newRow("Baum kopieren, Unterordner gesperrt")
+            << "baum_unterordner" << QStringList{"Fehler beim Kopieren:\rquelle/leer/c.dat\r->\rzu/leer/c.dat\r" + gesperrt};
+    }
+    void gesperrter_ordner()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QStringList, meldungen);
+        datei("zu/a.dat", "a");
+        QVERIFY(QDir().mkpath("zu/leer"));
+        datei("quelle/b.dat", "b");
+        datei("quelle/leer/c.dat", "c");
+        const QStringList vorher = baum("zu");
+        GesperrterOrdner gesperrt(fall == "baum_unterordner" ? "zu/leer" : "zu");
+        if (!gesperrt.wirksam())
+            QSKIP("Ordner lässt sich hier nicht sperren");
+        u->ui.sanduhr_tiefe = 5;
+        bool ok = true;
+        if (fall == "anlegen")
+            ok = A_Ordner_anlegen("zu\\neu");
+        else if (fall == "entfernen")
+            ok = A_Ordner_entfernen(true, "zu\\leer");
+        else if (fall == "baum_loeschen")
+            ok = A_Ordnerbaum_loeschen("zu\\*.*");
+        else if (fall == "dateien_kopieren")
+            ok = A_Dateien_kopieren(true, "*.dat", "quelle", "zu");
+        else if (fall == "baum_neu")
+            ok = A_Ordnerbaum_kopieren("quelle", "zu\\ziel", false, false);
+        else if (fall == "baum_unterordner")
+            ok = A_Ordnerbaum_kopieren("quelle", "zu", false, false);
+        gesperrt.aufheben();
+        QVERIFY(!ok);
+        QCOMPARE(u->ui.meldungen(), meldungen);
+        // Kopieren schaltet die Sanduhr ein und auf jedem Weg wieder aus
+        if (fall == "dateien_kopieren" || fall == "baum_neu" || fall == "baum_unterordner")
+            QCOMPARE(u->ui.sanduhr_tiefe, 0);
+        // Was gesperrt war, ist unverändert, bis auf das, was vor der Sperre kopiert wurde
+        if (fall == "baum_unterordner")
+            QCOMPARE(baum("zu"), (QStringList{"a.dat=a", "b.dat=b", "leer/"}));
+        else
+            QCOMPARE(baum("zu"), vorher);
     }
 
     void ordnerbaum_kopieren_doppelte_trenner()

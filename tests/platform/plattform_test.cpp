@@ -65,12 +65,28 @@ private Q_SLOTS:
         QTest::newRow("EROFS") << EROFS << 1 << 150;
         QTest::newRow("EEXIST") << EEXIST << 2 << 183;
         QTest::newRow("ELOOP bleibt") << ELOOP << 2 << ELOOP;
+        QTest::newRow("EISDIR") << EISDIR << 2 << 5;
+        QTest::newRow("ENXIO") << ENXIO << 2 << 21;
+        QTest::newRow("EPIPE") << EPIPE << 1 << 101;
+        QTest::newRow("ECONNRESET") << ECONNRESET << 0 << 3;
     }
     void fehlercodes()
     {
         QFETCH(int, fehler);
         QFETCH(int, zugriff);
         QTEST(Fehlercode_aus_errno(fehler, static_cast<Zugriff>(zugriff)), "code");
+    }
+
+    void unbekannteSystemnummern_treffenKeinenTabellencode()
+    {
+        // Eine durchgereichte Nummer darf nie einen fremden deutschen Text bekommen
+        const QList<int> tabelle{0, 2, 3, 4, 5, 6, 21, 32, 87, 100, 101, 102, 103, 104, 105, 150, 151, 152, 153,
+                                 154, 155, 156, 157, 158, 159, 160, 161, 162, 183};
+        for (int e = 1; e < 134; ++e) {
+            const int code = Fehlercode_aus_errno(e, Zugriff::Sonstiges);
+            if (code == e && e != ENOENT && e != ESRCH) // ENOENT ist gewollt 2; ESRCH kommt bei Dateien nicht vor
+                QVERIFY2(!tabelle.contains(code), qPrintable(QString::number(e)));
+        }
     }
 
     void text_kuerztAnZeichengrenze()
