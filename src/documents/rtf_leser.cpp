@@ -2,6 +2,7 @@
 
 #include "documents/rtf_codeseiten.h"
 #include "documents/rtf_format.h"
+#include "documents/rtf_steuerwoerter.h"
 
 #include <QColor>
 #include <QHash>
@@ -15,7 +16,6 @@
 #include <climits>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -81,81 +81,6 @@ struct Schrift
     QString name;
     int codeseite = -1;
 };
-
-enum class Wort : std::uint8_t {
-    Unbekannt, Ueberspringen, Zeilendefinition, Schrifttabelle, Farbtabelle, Objekt, Ergebnis, Upr, Ud, Bin,
-    Par, Zeile, Tab, Zelle, Reihe, Zeichen,
-    Plain, Fett, Kursiv, Unterstrichen, KeinUnterstrich, Durchgestrichen, Schriftwort, Groesse,
-    Farbe, Hintergrund, Verborgen, Hoch, Tief, KeinHochTief, Versalien, Kapitaelchen,
-    Pard, Links, Mittig, Rechts, Block, EinzugLinks, EinzugRechts, EinzugErste, Davor, Danach,
-    TabPos, TabBalken, TabRechts, TabMitte, TabDezimal,
-    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Zeichensatz, Cpg, Rot, Gruen, Blau,
-};
-
-struct WortInfo
-{
-    Wort wort;
-    char16_t zeichen = 0;
-};
-
-const std::unordered_map<std::string_view, WortInfo>& Worttabelle()
-{
-    static const std::unordered_map<std::string_view, WortInfo> t = [] {
-        std::unordered_map<std::string_view, WortInfo> m;
-        // Ziele ohne sichtbaren Text (die mit \* werden ohnehin übersprungen)
-        for (const char* w : {"stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
-                              "footerl", "footerr", "footerf", "footnote", "fldinst", "xe", "tc", "tcn", "pn",
-                              "pntxta", "pntxtb", "nonshppict", "shppict", "shp", "shpinst", "sp", "sn", "sv",
-                              "listtable", "listoverridetable", "revtbl", "rsidtbl", "generator", "filetbl",
-                              "colorschememapping", "themedata", "datastore", "latentstyles", "ftnsep", "ftnsepc",
-                              "ftncn", "aftnsep", "aftnsepc", "aftncn", "annotation", "atnid", "atnauthor",
-                              "atrfstart", "atrfend", "private", "template", "userprops", "docvar", "objdata",
-                              "objclass", "objname", "do", "background", "pgdsctbl", "bkmkstart", "bkmkend",
-                              "formfield", "datafield", "fontemb", "fontfile", "falt", "panose", "listpicture",
-                              "nonesttables", "author", "operator", "title", "subject", "keywords", "comment",
-                              "doccomm", "company", "category", "manager", "creatim", "revtim", "printim",
-                              "buptim", "txe", "rxe", "blipuid", "picprop", "nextfile", "fchars", "lchars",
-                              "xmlnstbl", "mmathPr", "wgrffmtfilter", "protusertbl", "pgptbl", "expandedcolortbl"})
-            m[w] = {Wort::Ueberspringen};
-        const std::pair<const char*, Wort> woerter[] = {
-            {"fonttbl", Wort::Schrifttabelle}, {"colortbl", Wort::Farbtabelle}, {"object", Wort::Objekt},
-            {"result", Wort::Ergebnis}, {"nesttableprops", Wort::Zeilendefinition}, {"upr", Wort::Upr}, {"ud", Wort::Ud}, {"bin", Wort::Bin},
-            {"par", Wort::Par}, {"sect", Wort::Par}, {"line", Wort::Zeile}, {"tab", Wort::Tab},
-            {"cell", Wort::Zelle}, {"nestcell", Wort::Zelle}, {"row", Wort::Reihe}, {"nestrow", Wort::Reihe},
-            {"plain", Wort::Plain}, {"b", Wort::Fett}, {"i", Wort::Kursiv}, {"ul", Wort::Unterstrichen},
-            {"ulnone", Wort::KeinUnterstrich}, {"strike", Wort::Durchgestrichen}, {"striked", Wort::Durchgestrichen},
-            {"f", Wort::Schriftwort}, {"fs", Wort::Groesse}, {"cf", Wort::Farbe}, {"cb", Wort::Hintergrund},
-            {"highlight", Wort::Hintergrund}, {"v", Wort::Verborgen}, {"super", Wort::Hoch}, {"sub", Wort::Tief},
-            {"nosupersub", Wort::KeinHochTief}, {"caps", Wort::Versalien}, {"scaps", Wort::Kapitaelchen},
-            {"pard", Wort::Pard}, {"ql", Wort::Links}, {"qc", Wort::Mittig}, {"qr", Wort::Rechts},
-            {"qj", Wort::Block}, {"qd", Wort::Block}, {"li", Wort::EinzugLinks}, {"lin", Wort::EinzugLinks},
-            {"ri", Wort::EinzugRechts}, {"rin", Wort::EinzugRechts}, {"fi", Wort::EinzugErste},
-            {"sb", Wort::Davor}, {"sa", Wort::Danach}, {"tx", Wort::TabPos}, {"tb", Wort::TabBalken},
-            {"tqr", Wort::TabRechts}, {"tqc", Wort::TabMitte}, {"tqdec", Wort::TabDezimal},
-            {"ansi", Wort::Ansi}, {"mac", Wort::Mac}, {"pc", Wort::Pc}, {"pca", Wort::Pca},
-            {"ansicpg", Wort::AnsiCpg}, {"deff", Wort::Deff}, {"uc", Wort::Uc}, {"u", Wort::U},
-            {"fcharset", Wort::Zeichensatz}, {"cpg", Wort::Cpg}, {"red", Wort::Rot}, {"green", Wort::Gruen},
-            {"blue", Wort::Blau},
-        };
-        for (const auto& [w, a] : woerter)
-            m[w] = {a};
-        // Alle Unterstreichungsarten zeigen wir als einfache Unterstreichung
-        for (const char* w : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth",
-                              "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw",
-                              "ulwave"})
-            m[w] = {Wort::Unterstrichen};
-        const std::pair<const char*, char16_t> zeichen[] = {
-            {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
-            {"bullet", 0x2022}, {"endash", 0x2013}, {"emdash", 0x2014}, {"enspace", 0x2002},
-            {"emspace", 0x2003}, {"qmspace", 0x2005}, {"zwj", 0x200D}, {"zwnj", 0x200C},
-            {"ltrmark", 0x200E}, {"rtlmark", 0x200F},
-        };
-        for (const auto& [w, z] : zeichen)
-            m[w] = {Wort::Zeichen, z};
-        return m;
-    }();
-    return t;
-}
 
 inline bool Ist_Buchstabe(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool Ist_Ziffer(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -386,12 +311,10 @@ private:
 
     void wortVerarbeiten(const Steuerwort& w)
     {
-        const auto& tabelle = Worttabelle();
-        const auto it = w.wort.empty() ? tabelle.end() : tabelle.find(w.wort);
-        const WortInfo info = it == tabelle.end() ? WortInfo{Wort::Unbekannt} : it->second;
+        const RtfWort info = w.wort.empty() ? RtfWort{} : Rtf_Steuerwort(w.wort);
         if (uebrig_ > 0) {
             --uebrig_;
-            if (info.wort == Wort::Bin)
+            if (info.art == RtfWortArt::Bin)
                 binUeberspringen(w);
             return;
         }
@@ -399,17 +322,17 @@ private:
         Zustand& z = oben();
         const bool stern = z.stern;
         z.stern = false;
-        if (info.wort == Wort::Bin) {
+        if (info.art == RtfWortArt::Bin) {
             binUeberspringen(w);
             return;
         }
         if (z.ziel == Ziel::UprTeil) {
-            z.ziel = info.wort == Wort::Ud ? Ziel::Text : Ziel::Ueberspringen;
+            z.ziel = info.art == RtfWortArt::Ud ? Ziel::Text : Ziel::Ueberspringen;
             return;
         }
         // Unbekannte und nicht gebrauchte {\*\…}-Ziele überspringen; aus den Zeilendefinitionen
         // geschachtelter Tabellen brauchen wir das Zeilenende \nestrow.
-        if (stern && info.wort != Wort::Ud && info.wort != Wort::Zeilendefinition) {
+        if (stern && info.art != RtfWortArt::Ud && info.art != RtfWortArt::Zeilendefinition) {
             z.ziel = Ziel::Ueberspringen;
             return;
         }
@@ -417,108 +340,108 @@ private:
         const bool an = !w.hatParameter || p != 0;
         ZeichenFormat& f = z.z;
         AbsatzFormat& a = z.a;
-        switch (info.wort) {
-        case Wort::Unbekannt:
-        case Wort::Ud:
-        case Wort::Zeilendefinition:
-        case Wort::Bin: break;
-        case Wort::Ueberspringen: z.ziel = Ziel::Ueberspringen; break;
-        case Wort::Schrifttabelle: z.ziel = Ziel::Schriften; break;
-        case Wort::Farbtabelle:
+        switch (info.art) {
+        case RtfWortArt::Unbekannt:
+        case RtfWortArt::Ud:
+        case RtfWortArt::Zeilendefinition:
+        case RtfWortArt::Bin: break;
+        case RtfWortArt::Ueberspringen: z.ziel = Ziel::Ueberspringen; break;
+        case RtfWortArt::Schrifttabelle: z.ziel = Ziel::Schriften; break;
+        case RtfWortArt::Farbtabelle:
             z.ziel = Ziel::Farben;
             farben_.clear();
             farbeNeu();
             break;
-        case Wort::Objekt: z.ziel = Ziel::Objekt; break;
-        case Wort::Ergebnis:
+        case RtfWortArt::Objekt: z.ziel = Ziel::Objekt; break;
+        case RtfWortArt::Ergebnis:
             if (z.ziel == Ziel::Objekt)
                 z.ziel = Ziel::Text;
             break;
-        case Wort::Upr: z.ziel = Ziel::Upr; break;
-        case Wort::Par: absatzEnde(); break;
-        case Wort::Zeile: zeichen(0x2028); break;
-        case Wort::Tab: zeichen('\t'); break;
-        case Wort::Zelle:
+        case RtfWortArt::Upr: z.ziel = Ziel::Upr; break;
+        case RtfWortArt::Par: absatzEnde(); break;
+        case RtfWortArt::Zeile: zeichen(0x2028); break;
+        case RtfWortArt::Tab: zeichen('\t'); break;
+        case RtfWortArt::Zelle:
             // Tabellen werden zu Zeilen mit Tabulatoren zwischen den Zellen
             zeichen('\t');
             zelleOffen_ = z.ziel == Ziel::Text && !f.verborgen;
             break;
-        case Wort::Reihe:
+        case RtfWortArt::Reihe:
             if (zelleOffen_ && lauf_.endsWith(QLatin1Char('\t')))
                 lauf_.chop(1);
             absatzEnde();
             break;
-        case Wort::Zeichen: zeichen(info.zeichen); break;
-        case Wort::Plain: f = ZeichenFormat{}; break;
-        case Wort::Fett: f.fett = an; break;
-        case Wort::Kursiv: f.kursiv = an; break;
-        case Wort::Unterstrichen: f.unterstrichen = an; break;
-        case Wort::KeinUnterstrich: f.unterstrichen = false; break;
-        case Wort::Durchgestrichen: f.durchgestrichen = an; break;
-        case Wort::Schriftwort:
+        case RtfWortArt::Zeichen: zeichen(info.zeichen); break;
+        case RtfWortArt::Plain: f = ZeichenFormat{}; break;
+        case RtfWortArt::Fett: f.fett = an; break;
+        case RtfWortArt::Kursiv: f.kursiv = an; break;
+        case RtfWortArt::Unterstrichen: f.unterstrichen = an; break;
+        case RtfWortArt::KeinUnterstrich: f.unterstrichen = false; break;
+        case RtfWortArt::Durchgestrichen: f.durchgestrichen = an; break;
+        case RtfWortArt::Schriftwort:
             if (z.ziel == Ziel::Schriften)
                 schriftBeginnen(p);
             else if (w.hatParameter)
                 f.schrift = std::max(p, 0);
             break;
-        case Wort::Groesse: f.groesse = w.hatParameter ? std::clamp(p, 2, 3276) : 24; break;
-        case Wort::Farbe: f.farbe = std::max(p, 0); break;
-        case Wort::Hintergrund: f.hintergrund = std::max(p, 0); break;
-        case Wort::Verborgen: f.verborgen = an; break;
-        case Wort::Hoch: f.hoehe = an ? 1 : 0; break;
-        case Wort::Tief: f.hoehe = an ? -1 : 0; break;
-        case Wort::KeinHochTief: f.hoehe = 0; break;
-        case Wort::Versalien: f.versalien = an ? 1 : 0; break;
-        case Wort::Kapitaelchen: f.versalien = an ? 2 : 0; break;
-        case Wort::Pard: a = AbsatzFormat{}; break;
-        case Wort::Links: a.ausrichtung = 0; break;
-        case Wort::Mittig: a.ausrichtung = 1; break;
-        case Wort::Rechts: a.ausrichtung = 2; break;
-        case Wort::Block: a.ausrichtung = 3; break;
-        case Wort::EinzugLinks: a.links = twips(p); break;
-        case Wort::EinzugRechts: a.rechts = twips(p); break;
-        case Wort::EinzugErste: a.erste = twips(p); break;
-        case Wort::Davor: a.davor = std::max(twips(p), 0); break;
-        case Wort::Danach: a.danach = std::max(twips(p), 0); break;
-        case Wort::TabPos:
+        case RtfWortArt::Groesse: f.groesse = w.hatParameter ? std::clamp(p, 2, 3276) : 24; break;
+        case RtfWortArt::Farbe: f.farbe = std::max(p, 0); break;
+        case RtfWortArt::Hintergrund: f.hintergrund = std::max(p, 0); break;
+        case RtfWortArt::Verborgen: f.verborgen = an; break;
+        case RtfWortArt::Hoch: f.hoehe = an ? 1 : 0; break;
+        case RtfWortArt::Tief: f.hoehe = an ? -1 : 0; break;
+        case RtfWortArt::KeinHochTief: f.hoehe = 0; break;
+        case RtfWortArt::Versalien: f.versalien = an ? 1 : 0; break;
+        case RtfWortArt::Kapitaelchen: f.versalien = an ? 2 : 0; break;
+        case RtfWortArt::Pard: a = AbsatzFormat{}; break;
+        case RtfWortArt::Links: a.ausrichtung = 0; break;
+        case RtfWortArt::Mittig: a.ausrichtung = 1; break;
+        case RtfWortArt::Rechts: a.ausrichtung = 2; break;
+        case RtfWortArt::Block: a.ausrichtung = 3; break;
+        case RtfWortArt::EinzugLinks: a.links = twips(p); break;
+        case RtfWortArt::EinzugRechts: a.rechts = twips(p); break;
+        case RtfWortArt::EinzugErste: a.erste = twips(p); break;
+        case RtfWortArt::Davor: a.davor = std::max(twips(p), 0); break;
+        case RtfWortArt::Danach: a.danach = std::max(twips(p), 0); break;
+        case RtfWortArt::TabPos:
             if (p >= 0)
                 tabstopp(a, twips(p));
             a.tabArt = QTextOption::LeftTab;
             break;
-        case Wort::TabBalken: a.tabArt = QTextOption::LeftTab; break; // Balken haben keinen Stopp
-        case Wort::TabRechts: a.tabArt = QTextOption::RightTab; break;
-        case Wort::TabMitte: a.tabArt = QTextOption::CenterTab; break;
-        case Wort::TabDezimal: a.tabArt = QTextOption::DelimiterTab; break;
-        case Wort::Ansi: dokumentCodeseite(1252); break;
-        case Wort::Mac: dokumentCodeseite(10000); break;
-        case Wort::Pc: dokumentCodeseite(437); break;
-        case Wort::Pca: dokumentCodeseite(850); break;
-        case Wort::AnsiCpg:
+        case RtfWortArt::TabBalken: a.tabArt = QTextOption::LeftTab; break; // Balken haben keinen Stopp
+        case RtfWortArt::TabRechts: a.tabArt = QTextOption::RightTab; break;
+        case RtfWortArt::TabMitte: a.tabArt = QTextOption::CenterTab; break;
+        case RtfWortArt::TabDezimal: a.tabArt = QTextOption::DelimiterTab; break;
+        case RtfWortArt::Ansi: dokumentCodeseite(1252); break;
+        case RtfWortArt::Mac: dokumentCodeseite(10000); break;
+        case RtfWortArt::Pc: dokumentCodeseite(437); break;
+        case RtfWortArt::Pca: dokumentCodeseite(850); break;
+        case RtfWortArt::AnsiCpg:
             if (p > 0)
                 dokumentCodeseite(p);
             break;
-        case Wort::Deff:
+        case RtfWortArt::Deff:
             standardSchrift_ = std::max(p, 0);
             codeseiteGemerkt_ = false;
             break;
-        case Wort::Uc: z.uc = std::clamp(p, 0, 255); break;
-        case Wort::U:
+        case RtfWortArt::Uc: z.uc = std::clamp(p, 0, 255); break;
+        case RtfWortArt::U:
             if (w.hatParameter) {
                 unicode(p);
                 uebrig_ = z.uc;
             }
             break;
-        case Wort::Zeichensatz:
+        case RtfWortArt::Zeichensatz:
             if (z.ziel == Ziel::Schriften)
                 schriftZeichensatz_ = p;
             break;
-        case Wort::Cpg:
+        case RtfWortArt::Cpg:
             if (z.ziel == Ziel::Schriften)
                 schriftCpg_ = p;
             break;
-        case Wort::Rot: farbeTeil(rot_, p); break;
-        case Wort::Gruen: farbeTeil(gruen_, p); break;
-        case Wort::Blau: farbeTeil(blau_, p); break;
+        case RtfWortArt::Rot: farbeTeil(rot_, p); break;
+        case RtfWortArt::Gruen: farbeTeil(gruen_, p); break;
+        case RtfWortArt::Blau: farbeTeil(blau_, p); break;
         }
     }
 

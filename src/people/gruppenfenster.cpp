@@ -1,4 +1,5 @@
 #include "people/gruppenfenster.h"
+#include "common/bausteine.h"
 #include "common/datum.h"
 #include "common/meldungen.h"
 #include "common/memo.h"
@@ -24,13 +25,6 @@
 namespace {
 const QString GruppeGesperrt = QStringLiteral("Gruppendatei in Bearbeitung und daher gesperrt. Abbruch.");
 
-QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 // ---------------------------------------------------------------- Übersicht
@@ -51,8 +45,8 @@ TGrupUebersF::TGrupUebersF(QWidget* eltern) : Fenster(eltern)
     Grid->setMinimumSize(900, 360);
     layout->addWidget(Grid, 1);
     auto* unten = new QHBoxLayout;
-    BtHilfe = knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
-    EndeBt = knopf(this, QStringLiteral("EndeBt"), QStringLiteral("&Schließen"));
+    BtHilfe = Knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
+    EndeBt = Knopf(this, QStringLiteral("EndeBt"), QStringLiteral("&Schließen"));
     unten->addWidget(BtHilfe);
     unten->addStretch(1);
     unten->addWidget(EndeBt);
@@ -172,10 +166,10 @@ TGruppeF::TGruppeF(QWidget* eltern) : Fenster(eltern)
     aussen->addLayout(mitte, 1);
 
     auto* unten = new QHBoxLayout;
-    OKBt = knopf(this, QStringLiteral("OKBt"), QStringLiteral("Speichern"));
-    BtLoeschen = knopf(this, QStringLiteral("BtLoeschen"), QStringLiteral("Löschen"));
-    BtHilfe = knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
-    EndeBt = knopf(this, QStringLiteral("EndeBt"), QStringLiteral("Ende"));
+    OKBt = Knopf(this, QStringLiteral("OKBt"), QStringLiteral("Speichern"));
+    BtLoeschen = Knopf(this, QStringLiteral("BtLoeschen"), QStringLiteral("Löschen"));
+    BtHilfe = Knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
+    EndeBt = Knopf(this, QStringLiteral("EndeBt"), QStringLiteral("Ende"));
     unten->addWidget(OKBt);
     unten->addWidget(BtLoeschen);
     unten->addStretch(1);

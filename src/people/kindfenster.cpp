@@ -1,4 +1,5 @@
 #include "people/kindfenster.h"
+#include "common/bausteine.h"
 #include "common/datum.h"
 #include "common/dateien.h"
 #include "common/eingabefelder.h"
@@ -35,47 +36,6 @@ void A_Mail_senden(const QString& adresse)
 }
 
 namespace {
-QLineEdit* edit(QWidget* eltern, const QString& name, int laenge = 100)
-{
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    if (laenge > 0)
-        e->setMaxLength(laenge);
-    return e;
-}
-
-QComboBox* combo(QWidget* eltern, const QString& name)
-{
-    auto* c = new QComboBox(eltern);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->lineEdit()->setMaxLength(100);
-    return c;
-}
-
-QCheckBox* haken(QWidget* eltern, const QString& name, const QString& text)
-{
-    auto* c = new QCheckBox(text, eltern);
-    c->setObjectName(name);
-    return c;
-}
-
-QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* beschriftung(QWidget* eltern, const QString& text, QWidget* buddy)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setBuddy(buddy);
-    return l;
-}
-
 void liste_laden(QComboBox* c, const QString& datei, const QString& text)
 {
     QStringList eintraege;
@@ -92,22 +52,22 @@ QGroupBox* anschrift(QWidget* eltern, const QString& titel, QLineEdit* vor, QLin
 {
     auto* box = new QGroupBox(titel, eltern);
     auto* g = new QGridLayout(box);
-    g->addWidget(beschriftung(box, QStringLiteral("Vor/Nachname"), vor), 0, 0);
+    g->addWidget(Beschriftung(box, QStringLiteral("Vor/Nachname"), vor), 0, 0);
     g->addWidget(vor, 0, 1, 1, 2);
     g->addWidget(nach, 0, 3, 1, 2);
-    g->addWidget(beschriftung(box, QStringLiteral("Zusatz"), zusatz), 1, 0);
+    g->addWidget(Beschriftung(box, QStringLiteral("Zusatz"), zusatz), 1, 0);
     g->addWidget(zusatz, 1, 1, 1, 4);
-    g->addWidget(beschriftung(box, QStringLiteral("Straße"), strasse), 2, 0);
+    g->addWidget(Beschriftung(box, QStringLiteral("Straße"), strasse), 2, 0);
     g->addWidget(strasse, 2, 1, 1, 4);
-    g->addWidget(beschriftung(box, QStringLiteral("Ld/PLZ/Ort"), land), 3, 0);
+    g->addWidget(Beschriftung(box, QStringLiteral("Ld/PLZ/Ort"), land), 3, 0);
     land->setMaximumWidth(50);
     plz->setMaximumWidth(70);
     g->addWidget(land, 3, 1);
     g->addWidget(plz, 3, 2);
     g->addWidget(ort, 3, 3, 1, 2);
-    g->addWidget(beschriftung(box, QStringLiteral("Tel."), tel), 4, 0);
+    g->addWidget(Beschriftung(box, QStringLiteral("Tel."), tel), 4, 0);
     g->addWidget(tel, 4, 1, 1, 4);
-    g->addWidget(beschriftung(box, QStringLiteral("EMail"), mail), 5, 0);
+    g->addWidget(Beschriftung(box, QStringLiteral("EMail"), mail), 5, 0);
     g->addWidget(mail, 5, 1, 1, 3);
     g->addWidget(mailknopf, 5, 4);
     nach->setAccessibleName(titel + QStringLiteral(" Nachname"));
@@ -135,59 +95,58 @@ TKindF::TKindF(QWidget* eltern) : Fenster(eltern)
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFrameShape(QFrame::StyledPanel);
 
-    EVorName = edit(this, QStringLiteral("EVorName"));
-    ENachName = edit(this, QStringLiteral("ENachName"));
-    EVorName1 = edit(this, QStringLiteral("EVorName1"));
-    ENachName1 = edit(this, QStringLiteral("ENachName1"));
-    EZusatz1 = edit(this, QStringLiteral("EZusatz1"));
-    EStrasse1 = edit(this, QStringLiteral("EStrasse1"));
-    ELand1 = edit(this, QStringLiteral("ELand1"), 0);
-    EPLZ1 = edit(this, QStringLiteral("EPLZ1"), 0);
-    EOrt1 = edit(this, QStringLiteral("EOrt1"));
-    ETel1 = edit(this, QStringLiteral("ETel1"));
-    EEMail1 = edit(this, QStringLiteral("EEMail1"));
-    EVorName2 = edit(this, QStringLiteral("EVorName2"));
-    ENachName2 = edit(this, QStringLiteral("ENachName2"));
-    EZusatz2 = edit(this, QStringLiteral("EZusatz2"));
-    EStrasse2 = edit(this, QStringLiteral("EStrasse2"));
-    ELand2 = edit(this, QStringLiteral("ELand2"), 0);
-    EPLZ2 = edit(this, QStringLiteral("EPLZ2"), 0);
-    EOrt2 = edit(this, QStringLiteral("EOrt2"));
-    ETel2 = edit(this, QStringLiteral("ETel2"));
-    EEMail2 = edit(this, QStringLiteral("EEMail2"));
-    EGebDatum = edit(this, QStringLiteral("EGebDatum"), 0);
+    EVorName = Eingabefeld(this, QStringLiteral("EVorName"));
+    ENachName = Eingabefeld(this, QStringLiteral("ENachName"));
+    EVorName1 = Eingabefeld(this, QStringLiteral("EVorName1"));
+    ENachName1 = Eingabefeld(this, QStringLiteral("ENachName1"));
+    EZusatz1 = Eingabefeld(this, QStringLiteral("EZusatz1"));
+    EStrasse1 = Eingabefeld(this, QStringLiteral("EStrasse1"));
+    ELand1 = Eingabefeld(this, QStringLiteral("ELand1"), 0);
+    EPLZ1 = Eingabefeld(this, QStringLiteral("EPLZ1"), 0);
+    EOrt1 = Eingabefeld(this, QStringLiteral("EOrt1"));
+    ETel1 = Eingabefeld(this, QStringLiteral("ETel1"));
+    EEMail1 = Eingabefeld(this, QStringLiteral("EEMail1"));
+    EVorName2 = Eingabefeld(this, QStringLiteral("EVorName2"));
+    ENachName2 = Eingabefeld(this, QStringLiteral("ENachName2"));
+    EZusatz2 = Eingabefeld(this, QStringLiteral("EZusatz2"));
+    EStrasse2 = Eingabefeld(this, QStringLiteral("EStrasse2"));
+    ELand2 = Eingabefeld(this, QStringLiteral("ELand2"), 0);
+    EPLZ2 = Eingabefeld(this, QStringLiteral("EPLZ2"), 0);
+    EOrt2 = Eingabefeld(this, QStringLiteral("EOrt2"));
+    ETel2 = Eingabefeld(this, QStringLiteral("ETel2"));
+    EEMail2 = Eingabefeld(this, QStringLiteral("EEMail2"));
+    EGebDatum = Eingabefeld(this, QStringLiteral("EGebDatum"), 0);
     EGebDatum->setMaximumWidth(110);
-    BtMail1 = knopf(this, QStringLiteral("BtMail1"), QStringLiteral("Mail"));
-    BtMail2 = knopf(this, QStringLiteral("BtMail2"), QStringLiteral("Mail"));
-    ChEltern2 = haken(this, QStringLiteral("ChEltern2"), QStringLiteral("Elternteil 2 ist Vertragspartner/Klient"));
-    ChDeaktiviert = haken(this, QStringLiteral("ChDeaktiviert"), QStringLiteral("deaktiviert"));
-    Chanonymisiert = haken(this, QStringLiteral("Chanonymisiert"), QStringLiteral("anonymisiert"));
-    ChBez1 = haken(this, QStringLiteral("ChBez1"), QString());
-    ChBez2 = haken(this, QStringLiteral("ChBez2"), QString());
-    ChBez3 = haken(this, QStringLiteral("ChBez3"), QString());
-    ComboSex = combo(this, QStringLiteral("ComboSex"));
+    BtMail1 = Knopf(this, QStringLiteral("BtMail1"), QStringLiteral("Mail"));
+    BtMail2 = Knopf(this, QStringLiteral("BtMail2"), QStringLiteral("Mail"));
+    ChEltern2 = Haken(this, QStringLiteral("ChEltern2"), QStringLiteral("Elternteil 2 ist Vertragspartner/Klient"));
+    ChDeaktiviert = Haken(this, QStringLiteral("ChDeaktiviert"), QStringLiteral("deaktiviert"));
+    Chanonymisiert = Haken(this, QStringLiteral("Chanonymisiert"), QStringLiteral("anonymisiert"));
+    ChBez1 = Haken(this, QStringLiteral("ChBez1"), QString());
+    ChBez2 = Haken(this, QStringLiteral("ChBez2"), QString());
+    ChBez3 = Haken(this, QStringLiteral("ChBez3"), QString());
+    ComboSex = Auswahlfeld(this, QStringLiteral("ComboSex"));
     ComboSex->setMaximumWidth(70);
-    ComboGruppe = combo(this, QStringLiteral("ComboGruppe"));
-    ComboGruppe->lineEdit()->setMaxLength(10);
-    ComboRisiken = combo(this, QStringLiteral("ComboRisiken"));
-    ComboKrankh = combo(this, QStringLiteral("ComboKrankh"));
-    ComboEssen = combo(this, QStringLiteral("ComboEssen"));
-    ComboAusfluege1 = combo(this, QStringLiteral("ComboAusfluege1"));
-    ComboAusfluege2 = combo(this, QStringLiteral("ComboAusfluege2"));
-    ComboAusfluege3 = combo(this, QStringLiteral("ComboAusfluege3"));
+    ComboGruppe = Auswahlfeld(this, QStringLiteral("ComboGruppe"), 10);
+    ComboRisiken = Auswahlfeld(this, QStringLiteral("ComboRisiken"));
+    ComboKrankh = Auswahlfeld(this, QStringLiteral("ComboKrankh"));
+    ComboEssen = Auswahlfeld(this, QStringLiteral("ComboEssen"));
+    ComboAusfluege1 = Auswahlfeld(this, QStringLiteral("ComboAusfluege1"));
+    ComboAusfluege2 = Auswahlfeld(this, QStringLiteral("ComboAusfluege2"));
+    ComboAusfluege3 = Auswahlfeld(this, QStringLiteral("ComboAusfluege3"));
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setTabChangesFocus(true);
     Memo->setFixedHeight(Memo->fontMetrics().lineSpacing() * 4 + 12);
-    BtDeaktivierenAnonym = knopf(this, QStringLiteral("BtDeaktivierenAnonym"), QString());
+    BtDeaktivierenAnonym = Knopf(this, QStringLiteral("BtDeaktivierenAnonym"), QString());
     BtDeaktivierenAnonym->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     BtDeaktivierenAnonym->setToolTip(QStringLiteral("deaktiviert/anonymisiert übernehmen"));
     BtDeaktivierenAnonym->setAccessibleName(QStringLiteral("deaktiviert/anonymisiert übernehmen"));
-    BtDokumente = knopf(this, QStringLiteral("BtDokumente"), QStringLiteral("Dokumente"));
+    BtDokumente = Knopf(this, QStringLiteral("BtDokumente"), QStringLiteral("Dokumente"));
     BtDokumente->setEnabled(false); // das Dokumentenfenster kommt noch
-    BtSpeichern = knopf(this, QStringLiteral("BtSpeichern"), QStringLiteral("Speichern"));
-    EndeBt = knopf(this, QStringLiteral("EndeBt"), QStringLiteral("Ende"));
-    BtHilfe = knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
+    BtSpeichern = Knopf(this, QStringLiteral("BtSpeichern"), QStringLiteral("Speichern"));
+    EndeBt = Knopf(this, QStringLiteral("EndeBt"), QStringLiteral("Ende"));
+    BtHilfe = Knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
 
     // Aufbau: oben Kind und Foto, darunter die zwei Anschriften, dann weitere Angaben
     auto* aussen = new QVBoxLayout(this);
@@ -200,19 +159,19 @@ TKindF::TKindF(QWidget* eltern) : Fenster(eltern)
     gk->addWidget(LNr, 0, 1);
     gk->addWidget(new QLabel(QStringLiteral("Eintragung am:"), kind), 0, 2);
     gk->addWidget(LEintragung_am, 0, 3);
-    gk->addWidget(beschriftung(kind, QStringLiteral("Vor/Nachname"), EVorName), 1, 0);
+    gk->addWidget(Beschriftung(kind, QStringLiteral("Vor/Nachname"), EVorName), 1, 0);
     gk->addWidget(EVorName, 1, 1, 1, 2);
     gk->addWidget(ENachName, 1, 3, 1, 2);
     ENachName->setAccessibleName(QStringLiteral("Nachname des Kindes"));
-    gk->addWidget(beschriftung(kind, QStringLiteral("Geb-Datum"), EGebDatum), 2, 0);
+    gk->addWidget(Beschriftung(kind, QStringLiteral("Geb-Datum"), EGebDatum), 2, 0);
     auto* geb = new QHBoxLayout;
     geb->addWidget(EGebDatum);
     geb->addWidget(LAlter);
     geb->addStretch(1);
     gk->addLayout(geb, 2, 1, 1, 2);
-    gk->addWidget(beschriftung(kind, QStringLiteral("Geschlecht"), ComboSex), 2, 3);
+    gk->addWidget(Beschriftung(kind, QStringLiteral("Geschlecht"), ComboSex), 2, 3);
     gk->addWidget(ComboSex, 2, 4);
-    gk->addWidget(beschriftung(kind, QStringLiteral("Gruppe"), ComboGruppe), 3, 0);
+    gk->addWidget(Beschriftung(kind, QStringLiteral("Gruppe"), ComboGruppe), 3, 0);
     gk->addWidget(ComboGruppe, 3, 1, 1, 2);
     gk->setColumnStretch(1, 1);
     gk->setColumnStretch(3, 1);
@@ -233,14 +192,14 @@ TKindF::TKindF(QWidget* eltern) : Fenster(eltern)
     auto* unten = new QHBoxLayout;
     auto* weitere = new QGroupBox(QStringLiteral("Weitere Angaben"), this);
     auto* gw = new QGridLayout(weitere);
-    gw->addWidget(beschriftung(weitere, QStringLiteral("Risiken"), ComboRisiken), 0, 0);
+    gw->addWidget(Beschriftung(weitere, QStringLiteral("Risiken"), ComboRisiken), 0, 0);
     gw->addWidget(ComboRisiken, 0, 1, 1, 2);
-    gw->addWidget(beschriftung(weitere, QStringLiteral("Krankheiten"), ComboKrankh), 1, 0);
+    gw->addWidget(Beschriftung(weitere, QStringLiteral("Krankheiten"), ComboKrankh), 1, 0);
     gw->addWidget(ComboKrankh, 1, 1, 1, 2);
-    gw->addWidget(beschriftung(weitere, QStringLiteral("Essen"), ComboEssen), 2, 0);
+    gw->addWidget(Beschriftung(weitere, QStringLiteral("Essen"), ComboEssen), 2, 0);
     gw->addWidget(ComboEssen, 2, 1, 1, 2);
     gw->addWidget(new QLabel(QStringLiteral("bez."), weitere), 3, 2);
-    gw->addWidget(beschriftung(weitere, QStringLiteral("Ausflüge"), ComboAusfluege1), 4, 0);
+    gw->addWidget(Beschriftung(weitere, QStringLiteral("Ausflüge"), ComboAusfluege1), 4, 0);
     QComboBox* ausfluege[] = {ComboAusfluege1, ComboAusfluege2, ComboAusfluege3};
     QCheckBox* bezahlt[] = {ChBez1, ChBez2, ChBez3};
     for (int i = 0; i < 3; ++i) {
@@ -253,7 +212,7 @@ TKindF::TKindF(QWidget* eltern) : Fenster(eltern)
     unten->addWidget(weitere, 1);
 
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(beschriftung(this, QStringLiteral("Anmerkungen"), Memo));
+    rechts->addWidget(Beschriftung(this, QStringLiteral("Anmerkungen"), Memo));
     rechts->addWidget(Memo);
     auto* status = new QHBoxLayout;
     status->addWidget(ChDeaktiviert);

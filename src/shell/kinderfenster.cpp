@@ -1,4 +1,5 @@
 #include "shell/kinderfenster.h"
+#include "common/bausteine.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,25 +19,10 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* etikett(QWidget* eltern, const QString& name, const QString& text = {})
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
-
 // Kleine rötliche Fläche: sichtbar, solange ein Arbeitsplatz den Bereich bearbeitet
 QLabel* sperranzeige(QWidget* eltern, const QString& name)
 {
-    auto* l = etikett(eltern, name);
+    auto* l = Etikett(eltern, name);
     l->setFixedSize(14, 14);
     l->setAutoFillBackground(true);
     l->setStyleSheet(QStringLiteral("background-color: #f08080; border: 1px solid #b05050;"));
@@ -124,17 +110,17 @@ void TKinderF::Aufbauen()
     AnwName = new QLineEdit(this);
     AnwName->setObjectName(QStringLiteral("AnwName"));
     AnwName->setPlaceholderText(QStringLiteral("Teil des Namens"));
-    SuchenBt = knopf(this, QStringLiteral("SuchenBt"), QStringLiteral("Suchen"));
+    SuchenBt = Knopf(this, QStringLiteral("SuchenBt"), QStringLiteral("Suchen"));
     AListe = new QListWidget(this);
     AListe->setObjectName(QStringLiteral("AListe"));
     AListe->setMinimumHeight(220);
     AnwNr = new QLineEdit(QStringLiteral("1"), this);
     AnwNr->setObjectName(QStringLiteral("AnwNr"));
     AnwNr->setMaximumWidth(80);
-    AendernBt = knopf(this, QStringLiteral("AendernBt"), QStringLiteral("&Bearbeiten"));
+    AendernBt = Knopf(this, QStringLiteral("AendernBt"), QStringLiteral("&Bearbeiten"));
     AendernBt->setDefault(true);
-    BtNeu = knopf(this, QStringLiteral("BtNeu"), QStringLiteral("&Neu"));
-    BtAlleKinder = knopf(this, QStringLiteral("BtAlleKinder"), QStringLiteral("&Übersicht"));
+    BtNeu = Knopf(this, QStringLiteral("BtNeu"), QStringLiteral("&Neu"));
+    BtAlleKinder = Knopf(this, QStringLiteral("BtAlleKinder"), QStringLiteral("&Übersicht"));
     BtAlleKinder->setToolTip(QStringLiteral("Übersicht Kinder"));
     RBSortiert = new QRadioButton(QStringLiteral("alph. sortiert"), this);
     RBSortiert->setObjectName(QStringLiteral("RBSortiert"));
@@ -183,8 +169,8 @@ void TKinderF::Aufbauen()
     auto* mitte = new QVBoxLayout;
     auto paar = [&](QPushButton*& a, const QString& na, QPushButton*& b, const QString& nb) {
         auto* h = new QHBoxLayout;
-        a = knopf(this, na, QStringLiteral("Übersicht"));
-        b = knopf(this, nb, QStringLiteral("Neu"));
+        a = Knopf(this, na, QStringLiteral("Übersicht"));
+        b = Knopf(this, nb, QStringLiteral("Neu"));
         h->addWidget(a);
         h->addWidget(b);
         return h;
@@ -196,20 +182,20 @@ void TKinderF::Aufbauen()
     mitte->addWidget(kasten(this, QStringLiteral("Mitarbeiter"), LOpenMit1,
                             paar(BtMitarbeiterUebers, QStringLiteral("BtMitarbeiterUebers"), BtMitarbeiterNeu, QStringLiteral("BtMitarbeiterNeu"))));
     auto* fin = new QHBoxLayout;
-    BtEinnAusg = knopf(this, QStringLiteral("BtEinnAusg"), QStringLiteral("&Einnahmen/Ausgaben"));
+    BtEinnAusg = Knopf(this, QStringLiteral("BtEinnAusg"), QStringLiteral("&Einnahmen/Ausgaben"));
     fin->addWidget(BtEinnAusg);
     mitte->addWidget(kasten(this, QStringLiteral("Finanzen"), LOpenFin, fin));
-    BtEditor = knopf(this, QStringLiteral("BtEditor"), QStringLiteral("&Dokumente-Editor"));
+    BtEditor = Knopf(this, QStringLiteral("BtEditor"), QStringLiteral("&Dokumente-Editor"));
     mitte->addWidget(BtEditor);
     mitte->addStretch(1);
     spalten->addLayout(mitte, 2);
 
     // --- Datum, Logo, Zeitverwaltung
     auto* rechts = new QVBoxLayout;
-    Image = etikett(this, QStringLiteral("Image"));
+    Image = Etikett(this, QStringLiteral("Image"));
     Image->setFixedSize(240, 160);
     Image->setAlignment(Qt::AlignCenter);
-    LDatum = etikett(this, QStringLiteral("LDatum"));
+    LDatum = Etikett(this, QStringLiteral("LDatum"));
     LDatum->setToolTip(QStringLiteral("Tagesdatum"));
     LDatum->setAlignment(Qt::AlignCenter);
     QFont gross = LDatum->font();
@@ -219,14 +205,14 @@ void TKinderF::Aufbauen()
     rechts->addWidget(Image, 0, Qt::AlignHCenter);
     rechts->addWidget(LDatum);
     auto* zeit = new QGridLayout;
-    BtKalender = knopf(this, QStringLiteral("BtKalender"), QStringLiteral("&Kalender"));
-    BtHeute = knopf(this, QStringLiteral("BtHeute"), QStringLiteral("Heute"));
+    BtKalender = Knopf(this, QStringLiteral("BtKalender"), QStringLiteral("&Kalender"));
+    BtHeute = Knopf(this, QStringLiteral("BtHeute"), QStringLiteral("Heute"));
     ListBoxKal = new QListWidget(this);
     ListBoxKal->setObjectName(QStringLiteral("ListBoxKal"));
     ListBoxKal->setMinimumHeight(90);
     ListBoxKal->setAccessibleName(QStringLiteral("Tage mit Kalendereinträgen"));
-    BtAusfluegePlanung = knopf(this, QStringLiteral("BtAusfluegePlanung"), QStringLiteral("&Planung"));
-    BtAusfluege = knopf(this, QStringLiteral("BtAusfluege"), QStringLiteral("&Teilnehmer"));
+    BtAusfluegePlanung = Knopf(this, QStringLiteral("BtAusfluegePlanung"), QStringLiteral("&Planung"));
+    BtAusfluege = Knopf(this, QStringLiteral("BtAusfluege"), QStringLiteral("&Teilnehmer"));
     zeit->addWidget(BtKalender, 0, 0);
     zeit->addWidget(BtHeute, 0, 1);
     zeit->addWidget(ListBoxKal, 1, 0, 1, 2);
@@ -248,9 +234,9 @@ void TKinderF::Aufbauen()
     auto zeile = [&](int z, const QString& text, QLabel*& gesamt, const QString& n1, QLabel*& aktiv, const QString& n2,
                      QLabel*& inaktiv, const QString& n3) {
         zaehler->addWidget(new QLabel(text, this), z, 0);
-        gesamt = etikett(this, n1);
-        aktiv = etikett(this, n2);
-        inaktiv = etikett(this, n3);
+        gesamt = Etikett(this, n1);
+        aktiv = Etikett(this, n2);
+        inaktiv = Etikett(this, n3);
         zaehler->addWidget(gesamt, z, 1);
         zaehler->addWidget(aktiv, z, 2);
         zaehler->addWidget(inaktiv, z, 3);
@@ -261,21 +247,21 @@ void TKinderF::Aufbauen()
           QStringLiteral("LAufSaetzeAktiv"), LAufSaetzeInaktiv, QStringLiteral("LAufSaetzeInaktiv"));
     zeile(3, QStringLiteral("LeistSätze: "), LLeistSaetze, QStringLiteral("LLeistSaetze"), LLeistSaetzeAktiv,
           QStringLiteral("LLeistSaetzeAktiv"), LLeistSaetzeInaktiv, QStringLiteral("LLeistSaetzeInaktiv"));
-    LLeistSaetzeAktiv2 = etikett(this, QStringLiteral("LLeistSaetzeAktiv2"));
+    LLeistSaetzeAktiv2 = Etikett(this, QStringLiteral("LLeistSaetzeAktiv2"));
     zaehler->addWidget(LLeistSaetzeAktiv2, 3, 4);
     fuss->addLayout(zaehler);
-    BtDatentest = knopf(this, QStringLiteral("BtDatentest"), QStringLiteral("Datentest"));
-    LTestergebnisFarbe = etikett(this, QStringLiteral("LTestergebnisFarbe"));
+    BtDatentest = Knopf(this, QStringLiteral("BtDatentest"), QStringLiteral("Datentest"));
+    LTestergebnisFarbe = Etikett(this, QStringLiteral("LTestergebnisFarbe"));
     LTestergebnisFarbe->setFixedSize(18, 18);
     LTestergebnisFarbe->hide();
     fuss->addSpacing(12);
     fuss->addWidget(BtDatentest, 0, Qt::AlignBottom);
     fuss->addWidget(LTestergebnisFarbe, 0, Qt::AlignBottom);
     fuss->addStretch(1);
-    BtHilfe = knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
+    BtHilfe = Knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
     // Alt+H gehört dem Menüpunkt "Hilfe", der dasselbe tut; zwei gleiche Kürzel höben sich auf
     BtHilfe->setShortcut(QKeySequence());
-    EndeBt = knopf(this, QStringLiteral("EndeBt"), QStringLiteral("&Schließen"));
+    EndeBt = Knopf(this, QStringLiteral("EndeBt"), QStringLiteral("&Schließen"));
     fuss->addWidget(BtHilfe, 0, Qt::AlignBottom);
     fuss->addWidget(EndeBt, 0, Qt::AlignBottom);
     aussen->addLayout(fuss);

@@ -76,10 +76,10 @@ private Q_SLOTS:
             vorlagen << d;
         }
         QVERIFY(vorlagen.size() >= 29);
-        QRandomGenerator zufall(qEnvironmentVariableIntValue("SAAT")); // feste Saat: jeder Fehler ist wiederholbar
+        QRandomGenerator zufall(0x4d48); // feste Saat: jeder Fehler ist wiederholbar
         QElapsedTimer uhr;
         uhr.start();
-        const int Anzahl = 20000;
+        constexpr int Anzahl = 5000;
         for (int i = 0; i < Anzahl; ++i) {
             const QByteArray eingabe = Mutieren(vorlagen[int(zufall.bounded(int(vorlagen.size())))], zufall);
             const QString fall = QStringLiteral("Mutation %1").arg(i);

@@ -288,6 +288,37 @@ private Q_SLOTS:
         QCOMPARE(d.begin().text(), QString(QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b")));
     }
 
+    void schriftnamen_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("schrift");
+        auto fall = [](const char* name, const QByteArray& tabelle, const char* text, const QString& schrift) {
+            QTest::newRow(name) << QByteArray("{\\rtf1" + tabelle + text + "}") << schrift;
+        };
+        fall("einfach", "{\\fonttbl{\\f0\\fswiss Arial;}}", "\\f0 x", "Arial");
+        fall("ohne Gruppen", "{\\fonttbl\\f0\\fswiss Helvetica;\\f1\\froman Times;}", "\\f1 x", "Times");
+        fall("Hex in cp1252", "{\\fonttbl{\\f0 Caf\\'e9;}}", "\\f0 x", "Caf\u00e9");
+        fall("Hex in Code-Seite der Schrift", "{\\fonttbl{\\f0\\fcharset204 \\'d2\\'e5\\'ea\\'f1\\'f2;}}", "\\f0 x",
+             "\u0422\u0435\u043a\u0441\u0442");
+        fall("Unicode", "{\\fonttbl{\\f0 Gr\\u246?n;}}", "\\f0 x", "Gr\u00f6n");
+        fall("Unterziele", "{\\fonttbl{\\f0{\\*\\panose 02}Liberation Serif{\\*\\falt Times New Roman};}}", "\\f0 x",
+             "Liberation Serif");
+        fall("ohne Semikolon", "{\\fonttbl{\\f0 Arial}}", "\\f0 x", "Arial");
+        fall("Leerzeichen außen", "{\\fonttbl{\\f0   Courier New  ;}}", "\\f0 x", "Courier New");
+        fall("unbekannte Nummer", "{\\fonttbl{\\f0 Arial;}}", "\\f7 x", "-");
+        fall("deff", "\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 Verdana;}}", "x", "Verdana");
+        fall("plain nimmt deff", "\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 Verdana;}}", "\\f0\\plain x", "Verdana");
+        fall("in upr die ud-Hälfte", "{\\upr{\\fonttbl{\\f0 Ansi;}}{\\*\\ud{\\fonttbl{\\f0 Uni;}}}}", "\\f0 x", "Uni");
+    }
+    void schriftnamen()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, schrift);
+        QTextDocument d;
+        QCOMPARE(Lesen(rtf, d), QStringLiteral("x"));
+        QCOMPARE(Rtf_Zeichenbeschreibung(Format_bei(d, "x"), "-"), "12pt schrift=" + schrift);
+    }
+
     void schriftUndFarbtabelle()
     {
         // Farbe 0 = automatisch, leere Einträge, Schrift ohne Gruppen, Unterstreichungsfarbe ist keine Unterstreichung

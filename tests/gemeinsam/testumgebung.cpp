@@ -2,7 +2,9 @@
 #include "common/druck.h"
 #include "common/datum.h"
 #include "common/schriften.h"
+#include "people/kinddatei.h"
 #include "platform/programmdatei.h"
+#include "storage/saetze.h"
 #include "shell/start.h"
 #include "storage/katalog.h"
 
@@ -72,6 +74,21 @@ bool Ordner_schreibschutz(const QString& pfad, bool an)
         return false;
     }
     return true;
+}
+
+void Kind_schreiben(int nr, const QString& vor, const QString& nach, const QString& gruppe, int eintragung,
+                    int gebdatum)
+{
+    TAdrRec k = TAdrRec::leer();
+    Adr_Initialisieren(k);
+    k.VorName = vor;
+    k.NachName = nach;
+    k.Gruppe = gruppe;
+    k.Eintragung = eintragung;
+    k.GebDatum = gebdatum;
+    QVERIFY(Adr_Open_RW(nr));
+    QVERIFY(Adr_Schreiben(nr, k));
+    Adr_Close();
 }
 
 void Testprogramm_einrichten()

@@ -33,5 +33,9 @@ void Programmdatei_anlegen(const QString& version);
 // false, wenn das System das nicht kann; der Test überspringt dann.
 bool Ordner_schreibschutz(const QString& pfad, bool an);
 
+// Schreibt ein Kind (frisch initialisierter Satz mit diesen Feldern) in seinen Ordner.
+void Kind_schreiben(int nr, const QString& vor, const QString& nach, const QString& gruppe = {},
+                    int eintragung = 0, int gebdatum = 0);
+
 // Gemeinsame Einstellungen für alle Testprogramme (deutsche Zahlen und Daten).
 void Testprogramm_einrichten();

@@ -43,17 +43,6 @@ QStringList kennungen_auf_platte()
     return l;
 }
 
-void kind_anlegen(int nr, const QString& vor, const QString& nach, const QString& gruppe)
-{
-    TAdrRec k = TAdrRec::leer();
-    Adr_Initialisieren(k);
-    k.VorName = vor;
-    k.NachName = nach;
-    k.Gruppe = gruppe;
-    QVERIFY(Adr_Open_RW(nr));
-    QVERIFY(Adr_Schreiben(nr, k));
-    Adr_Close();
-}
 } // namespace
 
 class GruppenTest : public QObject
@@ -167,9 +156,9 @@ private Q_SLOTS:
 
     void kinderDerGruppe_leereKennungZeigtKinderOhneGruppe()
     {
-        kind_anlegen(1, "Anna", "Berg", "Igel");
-        kind_anlegen(2, "Ben", "Tal", "");
-        kind_anlegen(3, "Cem", "Ufer", "igel"); // Groß/klein zählt
+        Kind_schreiben(1, "Anna", "Berg", "Igel");
+        Kind_schreiben(2, "Ben", "Tal", "");
+        Kind_schreiben(3, "Cem", "Ufer", "igel"); // Groß/klein zählt
         gruppen_schreiben({gruppe("Igel"), gruppe("")});
         TGruppeF f;
         f.Index = 0;

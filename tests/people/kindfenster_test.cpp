@@ -18,21 +18,6 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-void kind_anlegen(int nr, const QString& vor, const QString& nach)
-{
-    TAdrRec k = TAdrRec::leer();
-    Adr_Initialisieren(k);
-    k.VorName = vor;
-    k.NachName = nach;
-    k.Eintragung = 20240301;
-    k.GebDatum = 20200615;
-    QVERIFY(Adr_Open_RW(nr));
-    QVERIFY(Adr_Schreiben(nr, k));
-    Adr_Close();
-}
-} // namespace
-
 class KindfensterTest : public QObject
 {
     Q_OBJECT
@@ -56,7 +41,7 @@ private Q_SLOTS:
     void neuesKind_wirdByteFuerByteGeschrieben()
     {
         Datei_schreiben("essen.txt", "vegetarisch\r\nhalal\r\n");
-        kind_anlegen(1, "Erste", "Kind");
+        Kind_schreiben(1, "Erste", "Kind", {}, 20240301, 20200615);
         TKindF f;
         f.Modus = 1;
         f.aktivieren();
@@ -200,7 +185,7 @@ private Q_SLOTS:
 
     void deaktivieren_Nein_laesstAnonymisierenLiegen()
     {
-        kind_anlegen(1, "Anna", "Berg");
+        Kind_schreiben(1, "Anna", "Berg", {}, 20240301, 20200615);
         TKindF f;
         f.Nr = 1;
         f.aktivieren();
@@ -215,7 +200,7 @@ private Q_SLOTS:
 
     void anonymisieren_dannEnde_laesstDateiUnveraendert()
     {
-        kind_anlegen(1, "Anna", "Berg");
+        Kind_schreiben(1, "Anna", "Berg", {}, 20240301, 20200615);
         const QByteArray vorher = Datei_lesen("00001/adr.dat");
         TKindF f;
         f.Nr = 1;
@@ -266,7 +251,7 @@ private Q_SLOTS:
 
     void foto_jpgVorPng()
     {
-        kind_anlegen(1, "Anna", "Berg");
+        Kind_schreiben(1, "Anna", "Berg", {}, 20240301, 20200615);
         QImage rot(40, 60, QImage::Format_RGB32);
         rot.fill(Qt::red);
         QImage blau(40, 60, QImage::Format_RGB32);

@@ -20,17 +20,6 @@
 #include <QTest>
 
 namespace {
-void kind_anlegen(int nr, const QString& vor, const QString& nach)
-{
-    TAdrRec k = TAdrRec::leer();
-    Adr_Initialisieren(k);
-    k.VorName = vor;
-    k.NachName = nach;
-    QVERIFY(Adr_Open_RW(nr));
-    QVERIFY(Adr_Schreiben(nr, k));
-    Adr_Close();
-}
-
 QStringList eintraege(const QListWidget* l)
 {
     QStringList e;
@@ -107,9 +96,9 @@ private Q_SLOTS:
 
     void suche_beiJedemTastendruck_inGrossbuchstaben()
     {
-        kind_anlegen(1, "Lena", "Müller");
-        kind_anlegen(2, "Anna", "Berg");
-        kind_anlegen(3, "Ömer", "Aydin");
+        Kind_schreiben(1, "Lena", "Müller");
+        Kind_schreiben(2, "Anna", "Berg");
+        Kind_schreiben(3, "Ömer", "Aydin");
         f->AnwName->setText("mül");
         QCOMPARE(eintraege(f->AListe), QStringList{"Lena Müller [1]"});
         f->AnwName->setText(""); // leer: keine Suche, alte Treffer bleiben
@@ -136,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QString, nr);
         QFETCH(QString, meldung);
         for (int k = 1; k <= kinder; ++k)
-            kind_anlegen(k, "Kind", QString::number(k));
+            Kind_schreiben(k, "Kind", QString::number(k));
         kinderfenster_aufzeichnen();
         f->AnwNr->setText(nr);
         f->AendernBtClick();
@@ -150,7 +139,7 @@ private Q_SLOTS:
     void treffer_Doppelklick_oeffnetKind()
     {
         for (int k = 1; k <= 7; ++k)
-            kind_anlegen(k, k == 7 ? "Anna" : "Kind", k == 7 ? "Berg" : QString::number(k));
+            Kind_schreiben(k, k == 7 ? "Anna" : "Kind", k == 7 ? "Berg" : QString::number(k));
         kinderfenster_aufzeichnen();
         f->AnwName->setText("berg");
         QCOMPARE(f->AListe->count(), 1);
@@ -164,7 +153,7 @@ private Q_SLOTS:
     void kindGesperrt_anderesKindOffen()
     {
         for (int k = 1; k <= 8; ++k)
-            kind_anlegen(k, "Kind", QString::number(k));
+            Kind_schreiben(k, "Kind", QString::number(k));
         Datei_schreiben(Adr_Ordner(7) + "adr.def", "");
         kinderfenster_aufzeichnen();
         f->AnwNr->setText("7");
@@ -260,7 +249,7 @@ private Q_SLOTS:
 
     void altTasten_undEnter()
     {
-        kind_anlegen(1, "Anna", "Berg");
+        Kind_schreiben(1, "Anna", "Berg");
         kinderfenster_aufzeichnen();
         f->show();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
