@@ -11,12 +11,6 @@
 #include <limits>
 
 namespace {
-void rot_faerben(QLineEdit* feld)
-{
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Base, QColor(255, 0, 0));
-    feld->setPalette(p);
-}
 
 void fokus(QLineEdit* feld) { feld->setFocus(Qt::OtherFocusReason); }
 
@@ -87,9 +81,16 @@ void quartal_schritt(QLineEdit* quartal, QLineEdit* jahr, void (*schritt)(int&, 
 }
 } // namespace
 
+void Feld_rot(QLineEdit* feld)
+{
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, QColor(255, 0, 0));
+    feld->setPalette(p);
+}
+
 void Feld_markieren(QLineEdit* feld)
 {
-    rot_faerben(feld);
+    Feld_rot(feld);
     A_Ton();
     fokus(feld);
 }
@@ -124,7 +125,7 @@ qint32 A_PLZ_pruefen(QLineEdit* feld, bool& fehler)
     if (wert && (*wert == 0 || *wert >= 100))
         return *wert;
     fehler = true;
-    rot_faerben(feld);
+    Feld_rot(feld);
     A_Fehlermeldung(123);
     fokus(feld);
     return 0;

@@ -30,4 +30,6 @@ void A_Quartal_zurueck(QLineEdit* quartal, QLineEdit* jahr);
 
 // Die einheitliche Reaktion auf falsche Eingaben (rot, Piepton, Fokus) und ihr Gegenstück
 void Feld_markieren(QLineEdit* feld);
+// Nur die rote Farbe, ohne Ton und Fokus (wenn gleich eine Warnung mit eigenem Ton folgt)
+void Feld_rot(QLineEdit* feld);
 void Feld_normal(QLineEdit* feld);

@@ -1,17 +1,11 @@
 #include "people/kinddatei.h"
 #include "common/meldungen.h"
+#include "common/ordner.h"
 #include "storage/saetze.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-
-namespace {
-bool nur_ziffern(const QString& name)
-{
-    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-} // namespace
 
 bool Adr_Open_Proc(int nr, bool schreibend)
 {
@@ -58,8 +52,7 @@ bool Adr_Einmal_Lesen(int nr, TAdrRec& satz)
 
 int Adr_Anzahl_Ermitteln()
 {
-    const QStringList ordner = QDir::current().entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    return int(std::count_if(ordner.begin(), ordner.end(), nur_ziffern));
+    return A_Zahlordner_zaehlen(QString(), 1);
 }
 
 int Adr_Neue_Nummer()

@@ -196,7 +196,7 @@ void TKinderF::Kind_oeffnen()
     bool ganz = false;
     const int k = AnwNr->text().trimmed().toInt(&ganz);
     if (!ganz || k < 1 || k > anzahl) {
-        Feld_markieren(AnwNr);
+        Feld_rot(AnwNr);
         if (ganz && k > anzahl)
             A_Warnung(QStringLiteral("Nr. größer als Eintrags-Anzahl=") + QString::number(anzahl));
         else

@@ -130,6 +130,8 @@ private Q_SLOTS:
         f->AnwNr->setText(nr);
         f->AendernBtClick();
         QCOMPARE(u->ui.meldungen().join('|'), meldung);
+        // eine Warnung klingt einmal, nicht doppelt
+        QCOMPARE(u->ui.anzahl(Ereignis::Ton), meldung.isEmpty() || kinder == 0 ? 0 : 1);
         QCOMPARE(geoeffnet, meldung.isEmpty() ? QList<int>{nr.toInt()} : QList<int>());
         // Sperre des Kindes wieder frei, Feld wieder normal
         QVERIFY(!QFileInfo::exists(Adr_Ordner(2) + "adr.def"));
