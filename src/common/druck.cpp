@@ -1,9 +1,9 @@
 #include "common/druck.h"
+#include "common/texte.h"
 #include "common/meldungen.h"
 #include "shell/start.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <fcntl.h>
 #include <memory>
@@ -49,11 +49,7 @@ public:
             if (roh.startsWith("\xEF\xBB\xBF"))
                 roh.remove(0, 3);
         }
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        zeile = utf8(roh);
-        // Alte Listen in westlicher Codeseite lesbar halten
-        if (utf8.hasError())
-            zeile = QString::fromLatin1(roh);
+        zeile = Text_aus_Datei(roh);
         return true;
     }
 

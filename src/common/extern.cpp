@@ -2,6 +2,7 @@
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "common/pfade.h"
+#include "common/texte.h"
 #include "platform/fehlercode.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QUrl>
 #include <cerrno>
 
@@ -173,11 +173,7 @@ int A_Textfile_to_Stringlist(const QString& datei, QStringList& liste)
     }
     const QByteArray roh = quelle.readAll();
     const bool lesefehler = quelle.error() != QFileDevice::NoError;
-    // UTF-8; ältere Listen in der Windows-Kodierung werden als Latin-1 gelesen
-    auto utf8 = QStringDecoder(QStringDecoder::Utf8);
-    QString text = utf8(roh);
-    if (utf8.hasError())
-        text = QString::fromLatin1(roh);
+    const QString text = Text_aus_Datei(roh);
     liste.clear();
     qsizetype anfang = 0;
     while (anfang < text.size()) {

@@ -1,6 +1,8 @@
 #include "common/texte.h"
 #include "common/zahlen.h"
 
+#include <QStringDecoder>
+
 namespace {
 bool ziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -157,4 +159,13 @@ int A_Nr_aus_Text(const QString& text)
     if (innen.isEmpty() || !A_Nur_Ziffern(innen))
         return -1;
     return Ganzzahl32_lesen(innen).value_or(-1);
+}
+
+QString Text_aus_Datei(const QByteArray& roh)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(roh);
+    if (utf8.hasError())
+        text = QString::fromLatin1(roh);
+    return text;
 }

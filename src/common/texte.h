@@ -1,5 +1,6 @@
 #pragma once
 // Kleine Textumformungen, gemeinsam für alle Fenster.
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 
@@ -32,3 +33,6 @@ QString A_Nichtziffern_hinten_weg(const QString& text);
 
 // Zahl in eckigen Klammern am Listeneintrag ("Anna Muster [12]" → 12); -1 ohne Zahl.
 int A_Nr_aus_Text(const QString& text);
+
+// Text aus einer Datei: UTF-8; ältere Dateien in der Windows-Kodierung werden als Latin-1 gelesen.
+QString Text_aus_Datei(const QByteArray& roh);

@@ -1,12 +1,12 @@
 #include "storage/ini.h"
 #include "common/meldungen.h"
+#include "common/texte.h"
 #include "platform/fehlercode.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <cerrno>
 
 QString Arbeitsordner()
@@ -32,11 +32,7 @@ bool IniDatei::laden(const QString& pfad, int* code)
             *code = 100;
         return false;
     }
-    // UTF-8, sonst die alte Windows-Kodierung der Zeichen bis 255
-    auto utf8 = QStringDecoder(QStringDecoder::Utf8);
-    QString inhalt = utf8(roh);
-    if (utf8.hasError())
-        inhalt = QString::fromLatin1(roh);
+    QString inhalt = Text_aus_Datei(roh);
     if (inhalt.startsWith(QChar(0xFEFF)))
         inhalt.remove(0, 1);
 
