@@ -1,4 +1,5 @@
 #include "common/extern.h"
+#include "platform/neuedatei.h"
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "common/pfade.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
@@ -144,20 +144,20 @@ bool A_Datei_anzeigen(const QString& pfad)
 bool A_Stringlist_to_File(const QStringList& liste, const QString& datei)
 {
     // Neue Datei schreiben und erst am Ende über die alte setzen: nie eine halbe Liste
-    QSaveFile ziel(datei);
-    if (!ziel.open(QIODevice::WriteOnly)) {
+    Neue_Datei ziel(datei);
+    if (ziel.anfangen() != 0) {
         A_Warnung(QStringLiteral("A_Stringlist_to_File: Fehler beim Anlegen von ") + datei);
         return false;
     }
     QByteArray inhalt;
     for (const QString& zeile : liste)
         inhalt += zeile.toUtf8() + "\r\n";
-    if (ziel.write(inhalt) != inhalt.size()) {
-        ziel.cancelWriting();
+    if (ziel.schreiben(inhalt) != 0) {
+        ziel.verwerfen();
         A_Warnung(QStringLiteral("A_Stringlist_to_File: Fehler beim Schreiben von ") + datei);
         return false;
     }
-    if (!ziel.commit()) {
+    if (ziel.abschliessen() != 0) {
         A_Warnung(QStringLiteral("A_Stringlist_to_File: Fehler beim Schließen von ") + datei);
         return false;
     }

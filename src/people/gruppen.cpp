@@ -1,10 +1,9 @@
 #include "people/gruppen.h"
 #include "common/meldungen.h"
-#include "platform/rohdatei.h"
+#include "platform/neuedatei.h"
 #include "storage/katalog.h"
 #include "storage/saetze.h"
 
-#include <QFile>
 
 QStringList Gruppen_Kennungen()
 {
@@ -20,40 +19,28 @@ QStringList Gruppen_Kennungen()
 
 bool Grup_Loeschen(int index)
 {
-    const QString neu = QStringLiteral("gru2.dat");
-    QFile kopie(neu);
-    if (!kopie.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    Neue_Datei kopie(QStringLiteral("gru.dat"), QStringLiteral("gru2.dat"));
+    if (kopie.anfangen() != 0) {
         A_Fehler(QStringLiteral("Gruppen-Datei 2: Fehler beim Anlegen"));
         return false;
     }
     TGruRec g;
     for (int i = 0; i < Grup_Anzahl; ++i) {
-        if (!Grup_Lesen(i, g)) {
-            kopie.remove();
-            return false;
-        }
+        if (!Grup_Lesen(i, g))
+            return false; // kopie verschwindet mit ihrem Destruktor
         if (i == index)
             continue;
-        if (kopie.write(reinterpret_cast<const char*>(&g), sizeof g) != qint64(sizeof g)) {
+        if (kopie.schreiben(&g, sizeof g) != 0) {
             A_Fehler(QStringLiteral("Gruppen-Datei 2: Fehler beim Schreiben"));
-            kopie.remove();
             return false;
         }
     }
-    if (!kopie.flush()) {
-        A_Fehler(QStringLiteral("Gruppen-Datei 2: Fehler beim Schließen"));
-        kopie.remove();
-        return false;
-    }
-    kopie.close();
     Grup_Close();
     // Umbenennen über die alte Datei: es gibt zu keinem Zeitpunkt kein gru.dat
-    const int code = Datei_ersetzen(neu, QStringLiteral("gru.dat"));
-    if (code != 0) {
-        A_Fehler(Dateifehler_Meldung(QStringLiteral("gru.dat"), code, QString()));
-        QFile::remove(neu);
-        Grup_Open_RW();
-        return false;
-    }
-    return Grup_Open_RW();
+    const int code = kopie.abschliessen();
+    if (code != 0)
+        A_Fehler(QStringLiteral("Gruppen-Datei 2: Fehler beim Schließen") + CR
+                 + Dateifehler_Meldung(QStringLiteral("gru.dat"), code, QString()));
+    const bool offen = Grup_Open_RW();
+    return code == 0 && offen;
 }

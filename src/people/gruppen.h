@@ -7,5 +7,7 @@ QStringList Gruppen_Kennungen();
 
 // Löscht die Gruppe index aus dem (zum Schreiben geöffneten) gru.dat: alle anderen
 // Gruppen nach gru2.dat, das dann gru.dat ersetzt; danach ist gru.dat wieder offen.
-// Meldet Fehler selbst; bei false ist gru.dat unverändert.
+// Meldet Fehler selbst. Bei false ist gru.dat unverändert, wenn das Lesen, Schreiben oder
+// Umbenennen scheiterte; scheiterte erst das Wiederöffnen, ist die Gruppe gelöscht, aber
+// gru.dat zu (Grup_Datei.offen() sagt es).
 bool Grup_Loeschen(int index);

@@ -226,14 +226,10 @@ void TGruppeF::Kinder_fuellen()
 {
     ListBoxKinder->clear();
     const QString kennung = EGruppenkennung->text();
-    const int anzahl = Adr_Anzahl_Ermitteln();
-    TAdrRec kind;
-    for (int k = 1; k <= anzahl; ++k) {
-        if (!Adr_Einmal_Lesen(k, kind))
-            break;
+    Kinder_durchlaufen([&](int k, const TAdrRec& kind) {
         if (kind.Gruppe.text() == kennung)
             ListBoxKinder->addItem(Adr_Listeneintrag(Adr_Name_Vorname_zuerst(kind), k));
-    }
+    });
 }
 
 void TGruppeF::OKBtClick()

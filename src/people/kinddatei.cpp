@@ -1,6 +1,5 @@
 #include "people/kinddatei.h"
 #include "common/meldungen.h"
-#include "common/ordner.h"
 #include "storage/saetze.h"
 
 #include <QDir>
@@ -18,6 +17,9 @@ bool Adr_Open_Proc(int nr, bool schreibend)
         return false;
     }
     const QString ordner = Adr_Ordner(nr);
+    // Nur wer schreibt, legt Ordner und Datei an; Lesen lässt den Arbeitsordner, wie er ist
+    if (!schreibend)
+        return Adr_Datei.oeffnen(ordner + QStringLiteral("adr.dat"), false, ordner);
     if (!QFileInfo(ordner).isDir() && !QDir().mkdir(ordner)) {
         A_Fehler(QStringLiteral("Adr_Open_Proc: Subordner ") + ordner + QStringLiteral(" kann nicht angelegt werden."));
         return false;
@@ -48,24 +50,6 @@ bool Adr_Einmal_Lesen(int nr, TAdrRec& satz)
     const bool ok = Adr_Lesen(nr, satz);
     Adr_Close();
     return ok;
-}
-
-int Adr_Anzahl_Ermitteln()
-{
-    return A_Zahlordner_zaehlen(QString(), 1);
-}
-
-int Adr_Neue_Nummer()
-{
-    const int anzahl = Adr_Anzahl_Ermitteln();
-    for (int k = 1; k <= anzahl; ++k)
-        if (!QFileInfo::exists(Adr_Ordner(k)))
-            return k;
-    int k = anzahl + 1;
-    // Ordner mit anderer Schreibweise der Nummer (z. B. "7" neben "00007") nie überschreiben
-    while (QFileInfo::exists(Adr_Ordner(k)))
-        ++k;
-    return k;
 }
 
 void Adr_Initialisieren(TAdrRec& satz)

@@ -1,12 +1,14 @@
 #pragma once
 // Kinder: ein Ordner je Kind (fünfstellige Nummer) mit genau einem Satz in adr.dat.
 #include "storage/katalog.h"
+#include "storage/kinderordner.h"
 
 #include <QString>
 
 struct TAdrRec;
 
-// Öffnet adr.dat des Kindes nr; legt Ordner und Datei an, wenn sie fehlen.
+// Öffnet adr.dat des Kindes nr; schreibend legt es Ordner und Datei an, wenn sie fehlen,
+// lesend legt es nie etwas an (fehlt die Datei, ist das ein Fehler beim Öffnen).
 bool Adr_Open_Proc(int nr, bool schreibend);
 bool Adr_Open_RW(int nr);
 bool Adr_Open_Read(int nr);
@@ -15,12 +17,6 @@ bool Adr_Schreiben(int nr, const TAdrRec& satz);
 void Adr_Close();
 // Öffnen zum Lesen, lesen, schließen
 bool Adr_Einmal_Lesen(int nr, TAdrRec& satz);
-// Zahl der Unterordner des Arbeitsordners, deren Name nur aus Ziffern besteht
-int Adr_Anzahl_Ermitteln();
-// Nummer für ein neues Kind: die kleinste, zu der es noch keinen Ordner gibt. Ohne Lücken
-// ist das Anzahl + 1; fehlt ein Ordner (von Hand entfernt), wird die Lücke geschlossen,
-// statt den Satz eines bestehenden Kindes zu überschreiben.
-int Adr_Neue_Nummer();
 // Frischer Satz für ein neues oder anonymisiertes Kind; die Gruppe bleibt unberührt.
 void Adr_Initialisieren(TAdrRec& satz);
 

@@ -140,17 +140,14 @@ void TKinderF::Suchen()
     AListe->clear();
     QStringList treffer;
     A_Sanduhr_an();
-    const int anzahl = Adr_Anzahl_Ermitteln();
-    TAdrRec kind;
-    for (int k = 1; k <= anzahl; ++k) {
-        if (!Adr_Open_Read(k) || !Adr_Lesen(k, kind))
-            break;
-        const QString name = Adr_Name_Vorname_zuerst(kind);
-        if (A_Gross(name).contains(gesucht))
-            treffer << Adr_Listeneintrag(name, k);
-        Adr_Close();
-    }
-    Adr_Close();
+    // Beim Tippen keine Meldung je Taste: wer nicht lesbar ist, fehlt still in der Liste
+    Kinder_durchlaufen(
+        [&](int k, const TAdrRec& kind) {
+            const QString name = Adr_Name_Vorname_zuerst(kind);
+            if (A_Gross(name).contains(gesucht))
+                treffer << Adr_Listeneintrag(name, k);
+        },
+        false);
     A_Sanduhr_aus();
     // Alphabetisch wie im Telefonbuch: Umlaute bei ihrem Grundbuchstaben
     QCollator sortierung(QLocale(QLocale::German, QLocale::Germany));

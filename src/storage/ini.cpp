@@ -1,4 +1,5 @@
 #include "storage/ini.h"
+#include "platform/neuedatei.h"
 #include "common/meldungen.h"
 #include "common/texte.h"
 #include "platform/fehlercode.h"
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 
 QString Arbeitsordner()
@@ -152,19 +152,10 @@ bool IniDatei::speichern(const QString& pfad, int* code) const
             text += einzeilig(e.schluessel) + '=' + einzeilig(e.wert) + "\r\n";
         text += "\r\n";
     }
-    QSaveFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly)) {
-        if (code)
-            *code = errno ? Fehlercode_aus_errno(errno) : 5;
-        return false;
-    }
-    if (datei.write(text) != text.size() || !datei.commit()) {
-        if (code)
-            *code = errno ? Fehlercode_aus_errno(errno, Zugriff::Schreiben) : 101;
-        return false;
-    }
-    return true;
+    const int c = Datei_sicher_schreiben(pfad, text);
+    if (code)
+        *code = c;
+    return c == 0;
 }
 
 bool Ini_Text_Lesen(const QString& datei, const QString& abschnitt, const QString& schluessel, QString& wert,

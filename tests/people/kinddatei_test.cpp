@@ -92,11 +92,11 @@ private Q_SLOTS:
         QVERIFY(QDir().mkdir("00003"));
         TAdrRec r;
         QVERIFY(!Adr_Einmal_Lesen(3, r));
-        QVERIFY(QFileInfo::exists("00003/adr.dat")); // beim Öffnen leer angelegt
+        QVERIFY(!QFileInfo::exists("00003/adr.dat")); // Lesen legt nichts an
         QVERIFY(QDir().mkdir("00004"));
         Datei_schreiben("00004/adr.dat", QByteArray(2590, 'a'));
         QVERIFY(!Adr_Einmal_Lesen(4, r));
-        QCOMPARE(u->ui.meldungen(), (QStringList{"Kinder-Datei adr.dat: Fehler beim Lesen!",
+        QCOMPARE(u->ui.meldungen(), (QStringList{"Adr_Open_Proc: Kinder-Datei adr.dat: Fehler beim Öffnen",
                                                  "Kinder-Datei adr.dat: Fehler beim Lesen!"}));
         QCOMPARE(QFileInfo("00004/adr.dat").size(), 2590); // nichts verändert
         QVERIFY(!Adr_Datei.offen());
@@ -105,14 +105,17 @@ private Q_SLOTS:
     void oeffnen_Fehlermeldungen()
     {
         QVERIFY(!Adr_Open_Read(0));
-        QVERIFY(Adr_Open_Read(2));
+        QVERIFY(!Adr_Open_Read(2)); // fehlt: Lesen legt nichts an
+        QVERIFY(!QFileInfo::exists("00002"));
+        QVERIFY(Adr_Open_RW(2));
         QVERIFY(!Adr_Open_RW(5));
         Adr_Close();
         TAdrRec r = TAdrRec::leer();
         QVERIFY(!Adr_Schreiben(2, r));
         Datei_schreiben("00006", "ich bin eine Datei");
-        QVERIFY(!Adr_Open_Read(6));
+        QVERIFY(!Adr_Open_RW(6));
         QCOMPARE(u->ui.meldungen(), (QStringList{"Adr_Open_Proc: Adr_N=0 ungültig!",
+                                                 "Adr_Open_Proc: Kinder-Datei adr.dat: Fehler beim Öffnen",
                                                  "Adr_Open_Proc: Datei adr.dat ist bereits geöffnet. Adr_N=5",
                                                  "Adr_Datei nicht offen",
                                                  "Adr_Open_Proc: Subordner 00006" + QString(QDir::separator())

@@ -4,6 +4,7 @@
 #include "testumgebung.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -39,19 +40,25 @@ private Q_SLOTS:
         QCOMPARE(u->ui.texte(Ereignis::Info),
                  QStringList{"Momentan wird in der Kind-Datei ein Neueintrag vorgenommen,\rdaher ist sie in Bearbeitung und gesperrt."});
         QVERIFY(Sperre_vorhanden("adr.def"));
+        // fremde Marke: Entsperren lässt sie stehen
         QVERIFY(Adr_Entsperren(0));
+        QVERIFY(Sperre_vorhanden("adr.def"));
+        QVERIFY(QFile::remove("adr.def"));
         QVERIFY(Adr_Sperren(0));
+        QVERIFY(Adr_Entsperren(0));
+        QVERIFY(!Sperre_vorhanden("adr.def"));
     }
 
     void dateisperren_data()
     {
         QTest::addColumn<int>("welche");
         QTest::addColumn<QString>("marke");
-        QTest::newRow("gru") << 0 << "gru.def";
-        QTest::newRow("kon") << 1 << "kon.def";
-        QTest::newRow("mit") << 2 << "mit.def";
-        QTest::newRow("kal") << 3 << "kal.def";
-        QTest::newRow("fin") << 4 << "fin.def";
+        QTest::addColumn<QString>("text");
+        QTest::newRow("gru") << 0 << "gru.def" << "Gruppendatei in Bearbeitung und daher gesperrt. Abbruch.";
+        QTest::newRow("kon") << 1 << "kon.def" << "Kontaktdatei in Bearbeitung und daher gesperrt. Abbruch.";
+        QTest::newRow("mit") << 2 << "mit.def" << "Mitarbeiterdatei in Bearbeitung und daher gesperrt. Abbruch.";
+        QTest::newRow("kal") << 3 << "kal.def" << "Kalenderdatei in Bearbeitung und daher gesperrt. Abbruch.";
+        QTest::newRow("fin") << 4 << "fin.def" << "Finanzdaten in Bearbeitung und daher gesperrt. Abbruch.";
     }
     void dateisperren()
     {
@@ -59,28 +66,35 @@ private Q_SLOTS:
         QFETCH(QString, marke);
         bool (*sperren[])() = {Grup_Sperren, Kont_Sperren, Mitarb_Sperren, Kal_Sperren, Fin_Sperren};
         bool (*entsperren[])() = {Grup_Entsperren, Kont_Entsperren, Mitarb_Entsperren, Kal_Entsperren, Fin_Entsperren};
+        QFETCH(QString, text);
+        // Eine vorhandene Marke (anderer Platz) wird weder gekürzt noch übernommen
         Datei_schreiben(marke, "alt");
-        QVERIFY(sperren[welche]()); // prüft nicht, kürzt eine vorhandene auf 0
+        QVERIFY(!sperren[welche]());
+        QCOMPARE(u->ui.meldungen(), QStringList{text});
+        QCOMPARE(QFileInfo(marke).size(), 3);
+        QVERIFY(entsperren[welche]());
+        QVERIFY(Sperre_vorhanden(marke)); // nicht die eigene: bleibt
+        QVERIFY(QFile::remove(marke));
+        u->ui.leeren();
+        QVERIFY(sperren[welche]());
         QCOMPARE(QFileInfo(marke).size(), 0);
+        QVERIFY(!sperren[welche]()); // auch dasselbe Programm bekommt sie kein zweites Mal
         QVERIFY(entsperren[welche]());
         QVERIFY(!Sperre_vorhanden(marke));
         QVERIFY(entsperren[welche]());
-        QVERIFY(u->ui.meldungen().isEmpty());
+        QCOMPARE(u->ui.meldungen(), QStringList{text});
     }
 
     void sperreNichtAnlegbar_Fehler()
     {
-        QVERIFY(QDir().mkdir("gru.def")); // ein Ordner gleichen Namens
-        QVERIFY(!Grup_Sperren());
-        QCOMPARE(u->ui.meldungen(), QStringList{"Fehler beim Anlegen von gru.def"});
         QVERIFY(!Adr_Sperren(9)); // Ordner 00009 fehlt
-        QCOMPARE(u->ui.meldungen().last(), "Fehler beim Anlegen von " + Adr_Ordner(9) + "adr.def");
+        QCOMPARE(u->ui.meldungen(), QStringList{"Fehler beim Anlegen von " + Adr_Ordner(9) + "adr.def"});
     }
 
     void schreibgeschuetzterOrdner_SperreNichtAnlegbarNichtLoeschbar()
     {
         QVERIFY(QDir().mkdir("00001"));
-        Datei_schreiben("kal.def", "");
+        QVERIFY(Kal_Sperren());
         if (!Ordner_schreibschutz(u->ordner(), true))
             QSKIP("Ordner lässt sich hier nicht schützen");
         const bool gru = Grup_Sperren();
