@@ -2,6 +2,8 @@
 #include "common/meldungen.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cstring>
 
 Satzdatei::Satzdatei(QString name, int satzgroesse, Dateiart art, bool hat_offen_merker,
                      Satzdatei_Texte texte, std::function<QString(const void*)> zusatz)
@@ -89,6 +91,24 @@ bool Satzdatei::lesen(int i, void* puffer)
     return true;
 }
 
+bool Satzdatei::lesen_mehrere(int erster, int n, void* puffer)
+{
+    if (hat_offen_merker_ && !offen_) {
+        melden(texte_.nicht_offen);
+        return false;
+    }
+    if (n < 1 || erster < 0 || erster > anzahl - n) {
+        melden(texte_.lesebereich, erster < 0 || erster >= anzahl ? erster : anzahl);
+        return false;
+    }
+    const int code = datei_.lesen(std::int64_t(erster) * groesse_, puffer, std::int64_t(n) * groesse_);
+    if (code != 0) {
+        melden(texte_.lesefehler, erster, code);
+        return false;
+    }
+    return true;
+}
+
 bool Satzdatei::schreiben(int i, const void* puffer)
 {
     if (hat_offen_merker_ && !offen_) {
@@ -122,4 +142,39 @@ void Satzdatei::zuruecksetzen()
     datei_.schliessen();
     offen_ = false;
     anzahl = 0;
+}
+
+Satzleser::Satzleser(Satzdatei& datei, int blockbytes)
+    : datei_(datei), block_saetze_(std::max(1, blockbytes / datei.satzgroesse()))
+{
+}
+
+bool Satzleser::im_block(int i, void* puffer) const
+{
+    if (i < erster_ || i >= erster_ + anzahl_)
+        return false;
+    const int g = datei_.satzgroesse();
+    std::memcpy(puffer, block_.constData() + qsizetype(i - erster_) * g, size_t(g));
+    return true;
+}
+
+bool Satzleser::lesen(int i, void* puffer)
+{
+    if (im_block(i, puffer))
+        return true;
+    const int n = std::min(block_saetze_, datei_.anzahl - i);
+    if (i < 0 || n < 1)
+        return datei_.lesen(i, puffer); // meldet den Bereichsfehler wie jedes Lesen
+    block_.resize(qsizetype(n) * datei_.satzgroesse());
+    anzahl_ = 0;
+    if (!datei_.lesen_mehrere(i, n, block_.data()))
+        return false;
+    erster_ = i;
+    anzahl_ = n;
+    return im_block(i, puffer);
+}
+
+bool Satzleser::holen(int i, void* puffer)
+{
+    return im_block(i, puffer) || datei_.lesen(i, puffer);
 }

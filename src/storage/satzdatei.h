@@ -4,6 +4,7 @@
 // stehen in einer Tabelle.
 #include "platform/rohdatei.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -29,6 +30,7 @@ enum class Dateiart {
 
 class Satzdatei
 {
+    friend class Satzleser;
 public:
     Satzdatei(QString name, int satzgroesse, Dateiart art, bool hat_offen_merker, Satzdatei_Texte texte,
               std::function<QString(const void*)> zusatz = {});
@@ -38,6 +40,9 @@ public:
     // Wie oeffnen, legt die Datei aber leer an, wenn es sie nicht gibt.
     bool oeffnen_oder_anlegen(const QString& pfad, bool schreibend, const QString& ordner = {});
     bool lesen(int i, void* puffer);
+    // Liest die Sätze erster … erster+anzahl−1 mit einem Aufruf (alle innerhalb des Zählers);
+    // Meldungen wie lesen(), mit dem Index des ersten Satzes.
+    bool lesen_mehrere(int erster, int anzahl, void* puffer);
     bool schreiben(int i, const void* puffer);
     void schliessen();
 
@@ -64,4 +69,27 @@ private:
     Rohdatei datei_;
     bool offen_ = false;
     QString ordner_;
+};
+
+// Liest eine offene Satzdatei von vorn nach hinten in großen Blöcken (ein Aufruf je Block statt
+// je Satz: auf einem Netzlaufwerk ist jeder Aufruf ein Weg über das Netz). Sprünge (Ketten)
+// lesen einzeln, außer der Satz liegt schon im Block.
+class Satzleser
+{
+public:
+    explicit Satzleser(Satzdatei& datei, int blockbytes = 256 * 1024);
+    // Satz i der Reihe nach: aus dem Block, sonst wird der Block ab i geladen.
+    bool lesen(int i, void* puffer);
+    // Satz i außer der Reihe: aus dem Block, sonst ein einzelnes Lesen.
+    bool holen(int i, void* puffer);
+    // Nach Schreibzugriffen auf die Datei: Block verwerfen.
+    void vergessen() { anzahl_ = 0; }
+
+private:
+    bool im_block(int i, void* puffer) const;
+    Satzdatei& datei_;
+    int block_saetze_;
+    QByteArray block_;
+    int erster_ = 0;
+    int anzahl_ = 0;
 };

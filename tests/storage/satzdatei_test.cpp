@@ -236,6 +236,39 @@ private Q_SLOTS:
         QCOMPARE(u->ui.meldungen(),
                  QStringList{"vor.dat: Vorlagen-Datei vor.dat\rGesperrt: bereits geöffnet, in Netz-Bearbeitung oder schreibgeschützt\r"});
     }
+
+    // Der Blockleser liefert dieselben Sätze wie einzelnes Lesen, auch über Blockgrenzen,
+    // bei Sprüngen zurück und mit einem halben Satz am Dateiende.
+    void blockleser_wieEinzelnesLesen()
+    {
+        QByteArray inhalt;
+        for (int i = 0; i < 23; ++i) {
+            TGruRec g = TGruRec::leer();
+            g.Kennung = QStringLiteral("G%1").arg(i);
+            g.Eintragung = 20240000 + i;
+            inhalt += QByteArray(reinterpret_cast<const char*>(&g), sizeof g);
+        }
+        inhalt += QByteArray(100, 'x'); // halber Satz am Ende zählt nicht
+        Datei_schreiben("gru.dat", inhalt);
+        QVERIFY(Grup_Open_Read());
+        QCOMPARE(Grup_Anzahl, 23);
+        Satzleser leser(Grup_Datei, 5 * int(sizeof(TGruRec)) + 7); // 5 Sätze je Block
+        TGruRec a, b;
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 12, 3, 22, 21, 0}) {
+            QVERIFY(leser.lesen(i, &a));
+            QVERIFY(Grup_Lesen(i, b));
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(&a), sizeof a), QByteArray(reinterpret_cast<const char*>(&b), sizeof b));
+            QCOMPARE(int(a.Eintragung), 20240000 + i);
+        }
+        for (int i = 0; i < 23; ++i) {
+            QVERIFY(leser.holen(i, &a));
+            QCOMPARE(a.Kennung.text(), QStringLiteral("G%1").arg(i));
+        }
+        QVERIFY(u->ui.meldungen().isEmpty());
+        QVERIFY(!leser.lesen(23, &a)); // jenseits des Zählers: Meldung wie beim einzelnen Lesen
+        QCOMPARE(u->ui.meldungen(), QStringList{"Gruppen-Datei i=23 Grup_Anzahl=23"});
+        Grup_Close();
+    }
 };
 
 QTEST_GUILESS_MAIN(SatzdateiTest)
