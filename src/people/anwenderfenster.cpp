@@ -8,6 +8,7 @@
 #include "storage/katalog.h"
 #include "storage/passwort.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,20 +18,21 @@
 #include <QVBoxLayout>
 
 #include <optional>
-
-// Acht Steuerzeichen: tippt niemand, und im verdeckten Feld erscheinen sie als acht Sternchen
-const QString TAnwenderdatenF::Unveraendert = QString(8, QChar(0x01));
+#include <tuple>
+#include <utility>
 
 namespace {
 const QString UngleicheEingaben = QStringLiteral("Es wurde nicht zweimal dasselbe Passwort eingegeben!");
 const QString GleichePasswoerter = QStringLiteral("Admin- und User-Passwörter dürfen nicht gleich sein!");
 
-// Neues Passwort aus dem Feld: nullopt = unverändert, leer = entfernen
-std::optional<QString> Neues_Passwort(const QLineEdit* feld)
+// Neues Passwort aus Feld und Haken: nullopt = unverändert, leer = entfernen
+std::optional<QString> Neues_Passwort(const QLineEdit* feld, const QCheckBox* entfernen)
 {
-    if (feld->text() == TAnwenderdatenF::Unveraendert)
-        return std::nullopt;
-    return feld->text();
+    if (!feld->text().isEmpty())
+        return feld->text();
+    if (entfernen->isChecked())
+        return QString();
+    return std::nullopt;
 }
 
 // Gilt das Passwort "klartext" für das gespeicherte Feld? Ein leeres Feld hat kein Passwort.
@@ -117,18 +119,22 @@ TAnwenderdatenF::TAnwenderdatenF(QWidget* eltern) : Fenster(eltern)
 
     auto* pw = bereich(QStringLiteral("Festlegung der Passwörter"), QStringLiteral("GBPasswoerter"));
     zeile(pw, EPW1, QStringLiteral("EPW1"), QStringLiteral("Admin-Passwort"), 80);
+    ChPW1Entfernen = Haken(this, QStringLiteral("ChPW1Entfernen"), QStringLiteral("Admin-Passwort entfernen"));
+    pw->addWidget(ChPW1Entfernen, pw->rowCount() - 1, 2);
     zeile(pw, EPW2, QStringLiteral("EPW2"), QStringLiteral("User-Passwort"), 80);
-    for (QLineEdit* e : {EPW1, EPW2}) {
+    ChPW2Entfernen = Haken(this, QStringLiteral("ChPW2Entfernen"), QStringLiteral("User-Passwort entfernen"));
+    pw->addWidget(ChPW2Entfernen, pw->rowCount() - 1, 2);
+    for (auto [e, haken] : {std::pair{EPW1, ChPW1Entfernen}, std::pair{EPW2, ChPW2Entfernen}}) {
         e->setEchoMode(QLineEdit::Password);
         e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
-        e->setToolTip(QStringLiteral("Leeres Feld: kein Passwort"));
-        // Wer in den Platzhalter hineintippt, meint ein neues Passwort: nur das Getippte zählt
-        connect(e, &QLineEdit::textEdited, this, [e](const QString& text) {
-            if (text != Unveraendert && text.contains(QChar(0x01))) {
-                QString rein = text;
-                rein.remove(QChar(0x01));
-                e->setText(rein);
-            }
+        // Ein neues Passwort und "entfernen" schließen sich aus
+        connect(e, &QLineEdit::textEdited, haken, [haken](const QString& t) {
+            if (!t.isEmpty())
+                haken->setChecked(false);
+        });
+        connect(haken, &QCheckBox::toggled, e, [e](bool an) {
+            if (an)
+                e->clear();
         });
     }
 
@@ -145,8 +151,8 @@ TAnwenderdatenF::TAnwenderdatenF(QWidget* eltern) : Fenster(eltern)
     aussen->addLayout(unten);
 
     // Tab-Reihenfolge wie auf dem Bildschirm
-    QWidget* reihe[] = {EName, EZusatz, EStrasse, ELand, EPLZ, EOrt, ETel1, ETel2, EEMail, EBank,
-                        EKontoinhaber, EIban, EUstID, ESteuerNr, EPW1, EPW2, OKBt, BtHilfeLogin, EndeBt};
+    QWidget* reihe[] = {EName, EZusatz, EStrasse, ELand, EPLZ, EOrt, ETel1, ETel2, EEMail, EBank, EKontoinhaber, EIban,
+                        EUstID, ESteuerNr, EPW1, ChPW1Entfernen, EPW2, ChPW2Entfernen, OKBt, BtHilfeLogin, EndeBt};
     for (std::size_t i = 1; i < std::size(reihe); ++i)
         setTabOrder(reihe[i - 1], reihe[i]);
 
@@ -186,8 +192,14 @@ void TAnwenderdatenF::Felder_fuellen()
     EIban->setText(satz_.Iban.text());
     EUstID->setText(satz_.UstID.text());
     ESteuerNr->setText(satz_.SteuerNr.text());
-    EPW1->setText(satz_.AdminPasswort.gueltige_laenge() > 0 ? Unveraendert : QString());
-    EPW2->setText(satz_.UserPasswort.gueltige_laenge() > 0 ? Unveraendert : QString());
+    for (auto [e, haken, feld] : {std::tuple{EPW1, ChPW1Entfernen, &satz_.AdminPasswort},
+                                  std::tuple{EPW2, ChPW2Entfernen, &satz_.UserPasswort}}) {
+        const bool vorhanden = feld->gueltige_laenge() > 0;
+        e->clear();
+        e->setPlaceholderText(vorhanden ? QStringLiteral("unverändert") : QStringLiteral("kein Passwort"));
+        haken->setChecked(false);
+        haken->setEnabled(vorhanden);
+    }
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->setCursorPosition(0);
 }
@@ -228,8 +240,8 @@ void TAnwenderdatenF::OKBtClick()
     neu.UstID = EUstID->text();
     neu.SteuerNr = ESteuerNr->text();
 
-    const std::optional<QString> admin = Neues_Passwort(EPW1);
-    const std::optional<QString> user = Neues_Passwort(EPW2);
+    const std::optional<QString> admin = Neues_Passwort(EPW1, ChPW1Entfernen);
+    const std::optional<QString> user = Neues_Passwort(EPW2, ChPW2Entfernen);
     if (admin && !admin->isEmpty() && !Bestaetigt(QStringLiteral("Neues Admin-Passwort bestätigen"), *admin))
         return;
     if (user && !user->isEmpty() && !Bestaetigt(QStringLiteral("Neues User-Passwort bestätigen"), *user))
@@ -237,7 +249,8 @@ void TAnwenderdatenF::OKBtClick()
 
     // Admin- und User-Passwort dürfen nicht gleich sein (nur wenn es ein Admin-Passwort gibt)
     bool gleich = false;
-    if (!EPW1->text().isEmpty()) {
+    const bool admin_da = admin ? !admin->isEmpty() : satz_.AdminPasswort.gueltige_laenge() > 0;
+    if (admin_da) {
         if (admin && user)
             gleich = *admin == *user;
         else if (admin)

@@ -4,6 +4,7 @@
 #include "common/fenster_basis.h"
 #include "storage/saetze.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -17,12 +18,12 @@ public:
               *EOrt = nullptr, *ETel1 = nullptr, *ETel2 = nullptr, *EEMail = nullptr;
     QLineEdit *EBank = nullptr, *EKontoinhaber = nullptr, *EIban = nullptr;
     QLineEdit *EUstID = nullptr, *ESteuerNr = nullptr;
+    // Ein gespeichertes Passwort lässt sich nicht zurücklesen (es liegt nur als Hash vor):
+    // das Feld bleibt leer ("unverändert"); leer gelassen bleibt das Passwort, wie es ist,
+    // ein Haken daneben entfernt es.
     QLineEdit *EPW1 = nullptr, *EPW2 = nullptr;
+    QCheckBox *ChPW1Entfernen = nullptr, *ChPW2Entfernen = nullptr;
     QPushButton *OKBt = nullptr, *EndeBt = nullptr, *BtHilfeLogin = nullptr;
-
-    // Ein gespeichertes Passwort lässt sich nicht zurücklesen (es liegt nur als Hash vor).
-    // Das Feld zeigt dann diesen Platzhalter; bleibt er stehen, bleibt das Passwort, wie es ist.
-    static const QString Unveraendert;
 
 public Q_SLOTS:
     void FormActivate() override;

@@ -7,6 +7,7 @@
 #include "storage/saetze.h"
 #include "testumgebung.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,7 +156,9 @@ private Q_SLOTS:
         {
             TAnwenderdatenF f;
             f.aktivieren();
-            QCOMPARE(f.EPW1->text(), TAnwenderdatenF::Unveraendert);
+            QVERIFY(f.EPW1->text().isEmpty()); // nie zurückgelesen
+            QCOMPARE(f.EPW1->placeholderText(), QStringLiteral("unverändert"));
+            QVERIFY(f.ChPW1Entfernen->isEnabled());
             f.EName->setText(QStringLiteral("Kita"));
             f.OKBtClick(); // keine Bestätigungsfrage
             QVERIFY(f.geschlossen());
@@ -177,10 +180,10 @@ private Q_SLOTS:
             u->ui.leeren();
         }
         {
-            // Leeren entfernt das User-Passwort ohne Frage
+            // Der Haken entfernt das User-Passwort ohne Frage
             TAnwenderdatenF f;
             f.aktivieren();
-            f.EPW2->clear();
+            f.ChPW2Entfernen->setChecked(true);
             f.OKBtClick();
             QVERIFY(f.geschlossen());
             QVERIFY(u->ui.ereignisse.isEmpty());
@@ -190,7 +193,7 @@ private Q_SLOTS:
         }
     }
 
-    void tippenInDenPlatzhalter_ergibtNurDasGetippte()
+    void entfernenUndNeuesPasswort_schliessenSichAus()
     {
         TAnwRec r = TAnwRec::leer();
         r.DatenVersionHaupt = 1;
@@ -198,10 +201,16 @@ private Q_SLOTS:
         Datei_schreiben("anw.dat", als_bytes(r));
         TAnwenderdatenF f;
         f.aktivieren();
-        f.EPW1->setFocus();
-        f.EPW1->end(false);
+        QVERIFY(!f.ChPW2Entfernen->isEnabled()); // kein User-Passwort, nichts zu entfernen
+        QCOMPARE(f.EPW2->placeholderText(), QStringLiteral("kein Passwort"));
+        f.ChPW1Entfernen->setChecked(true);
         QTest::keyClicks(f.EPW1, QStringLiteral("neu"));
-        QCOMPARE(f.EPW1->text(), QStringLiteral("neu"));
+        QVERIFY(!f.ChPW1Entfernen->isChecked());
+        f.ChPW1Entfernen->setChecked(true);
+        QVERIFY(f.EPW1->text().isEmpty());
+        f.OKBtClick();
+        QVERIFY(f.geschlossen());
+        QCOMPARE(satz_aus_datei().AdminPasswort.gueltige_laenge(), 0);
     }
 
     void altesKlartextPasswort_wirdZumHash()
@@ -212,7 +221,7 @@ private Q_SLOTS:
         Datei_schreiben("anw.dat", als_bytes(r));
         TAnwenderdatenF f;
         f.aktivieren();
-        QCOMPARE(f.EPW1->text(), TAnwenderdatenF::Unveraendert); // nie im Klartext gezeigt
+        QVERIFY(f.EPW1->text().isEmpty()); // nie im Klartext gezeigt
         f.OKBtClick();
         QVERIFY(f.geschlossen());
         const TAnwRec n = satz_aus_datei();
