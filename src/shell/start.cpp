@@ -77,6 +77,11 @@ bool Version_pruefen(const QString& versionstext)
              + QString::number(ProgrammVersionNeben) + QStringLiteral(" stimmt nicht mit Datenversion ")
              + QString::number(DatenVersionHaupt) + QLatin1Char('.') + QString::number(DatenVersionNeben)
              + QStringLiteral(" überein. Abbruch.") + CR + QStringLiteral("Wenden Sie sich an den Softwareanbieter!"));
+    // Ohne Programmdatei im Ordner wurde Mondhaus meist von anderswo gestartet: sagen, wie es richtig geht
+    if (versionstext == QStringLiteral("0.0.0.0"))
+        A_Info(QStringLiteral("Mondhaus muss in seinem Arbeitsordner gestartet werden. Starten Sie es über das "
+                              "Startmenü oder mit dem Befehl „mondhaus“ (bei Bedarf mit dem Arbeitsordner, "
+                              "z. B. „mondhaus /mnt/kita“)."));
     return false;
 }
 

@@ -106,7 +106,14 @@ private Q_SLOTS:
             f.FormActivate();
             QVERIFY(u->ui.beendet);
             QCOMPARE(u->ui.beendet_code, 0);
-            QCOMPARE(u->ui.meldungen(), QStringList{meldung});
+            // Die Versionsmeldung wie vorgegeben; ohne Programmdatei folgt ein Hinweis zum Start
+            const QStringList m = u->ui.meldungen();
+            QCOMPARE(m.value(0), meldung);
+            QCOMPARE(m.size(), version.isEmpty() ? 2 : 1);
+            if (version.isEmpty()) {
+                QVERIFY(m[1].startsWith(QStringLiteral("Mondhaus muss in seinem Arbeitsordner gestartet werden.")));
+                QCOMPARE(u->ui.texte(Ereignis::Info), QStringList{m[1]});
+            }
             QCOMPARE(u->ui.anzahl(Ereignis::Eingabe), 0); // keine Anmeldung mehr
             QVERIFY(QFileInfo::exists("kal.dat"));       // Dateien sind schon angelegt
             QVERIFY(!QFileInfo::exists("texte"));
