@@ -1,7 +1,7 @@
 #include "common/druck.h"
 #include "common/texte.h"
 #include "common/meldungen.h"
-#include "shell/start.h"
+#include "zustand/programmzustand.h"
 
 #include <QFile>
 #include <QTextBoundaryFinder>

@@ -1,6 +1,8 @@
 #pragma once
 // Hauptfenster: Suche und Öffnen der Kinder, Zugang zu allen anderen Fenstern, Datum,
 // Kalenderliste, Zähler und Sperranzeigen. Beim ersten Zeigen läuft der Programmstart.
+#include "storage/einstellungen.h" // Hersteller_Webadresse (früher hier)
+
 #include <QDialog>
 
 class QAction;
@@ -109,5 +111,3 @@ private:
     bool gestartet_ = false;
 };
 
-// Grundadresse der Internetseiten des Herstellers (mh.ini: Allgemein/Webadresse)
-QString Hersteller_Webadresse();

@@ -14,6 +14,7 @@
 #include "platform/einzelinstanz.h"
 #include "shell/kinderfenster.h"
 #include "shell/start.h"
+#include "storage/einstellungen.h"
 #include "storage/ini.h"
 #include "storage/katalog.h"
 #include "storage/saetze.h"
@@ -47,19 +48,6 @@ bool admin(const QString& hinweis)
     return false;
 }
 } // namespace
-
-QString Hersteller_Webadresse()
-{
-    IniDatei ini;
-    QString adresse;
-    if (ini.laden(QStringLiteral("mh.ini")))
-        adresse = ini.wert(QStringLiteral("Allgemein"), QStringLiteral("Webadresse")).trimmed();
-    if (adresse.isEmpty())
-        adresse = QStringLiteral("https://mondhaus.example.org/");
-    if (!adresse.endsWith(QLatin1Char('/')))
-        adresse += QLatin1Char('/');
-    return adresse;
-}
 
 void TKinderF::FormCreate()
 {

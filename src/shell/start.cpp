@@ -11,19 +11,10 @@
 
 #include <QFileInfo>
 
-bool AdminModus = false;
-QString DruckerName = DruckerVorgabe;
-TAnwRec Anwender = TAnwRec::leer();
-int ProgrammVersionHaupt = -1;
-int ProgrammVersionNeben = -1;
-
 void Startzustand_setzen()
 {
-    AdminModus = false;
-    DruckerName = DruckerVorgabe;
+    Programmzustand_zuruecksetzen();
     Anwender = TAnwRec::leer();
-    ProgrammVersionHaupt = -1;
-    ProgrammVersionNeben = -1;
 }
 
 void Datendateien_anlegen()
@@ -135,17 +126,6 @@ void Textlisten_anlegen()
     A_Ordner_anlegen(QStringLiteral("texte"));
     for (const char* n : {"risiken.txt", "krankheiten.txt", "essen.txt", "ausfluege.txt"})
         A_Datei_anlegen(QString::fromLatin1(n));
-}
-
-QString Generalschluessel()
-{
-    // Stille Abfrage: ein unlesbares mh.ini wurde beim Start schon gemeldet
-    IniDatei ini;
-    if (!ini.laden(QStringLiteral("mh.ini")))
-        return GeneralschluesselVorgabe;
-    bool vorhanden = false;
-    const QString wert = ini.wert(QStringLiteral("Allgemein"), QStringLiteral("Generalschluessel"), &vorhanden);
-    return vorhanden ? wert : GeneralschluesselVorgabe;
 }
 
 bool Anmeldung_pruefen(const QString& eingabe)

@@ -1,20 +1,15 @@
 #pragma once
-// Programmweiter Zustand und die Schritte des Programmstarts, die keine Fenster brauchen.
+// Die Schritte des Programmstarts, die keine Fenster brauchen. Der programmweite Zustand
+// (Modus, Drucker, Version) steht in zustand/programmzustand.h, die Anwenderdaten in
+// storage/katalog.h, die Einstellungen aus mh.ini in storage/einstellungen.h; dieser Kopf
+// bindet sie weiter ein, damit bestehende Aufrufer unverändert übersetzen.
+#include "storage/einstellungen.h"
+#include "storage/katalog.h"
+#include "zustand/programmzustand.h"
+
 #include <QString>
 
-struct TAnwRec;
-
-extern bool AdminModus;
-extern QString DruckerName;
-extern TAnwRec Anwender;
-extern int ProgrammVersionHaupt;
-extern int ProgrammVersionNeben;
-
-inline const QString DruckerVorgabe = QStringLiteral("Microsoft Print to PDF");
-// Generalschlüssel, wenn mh.ini keinen eigenen nennt
-inline const QString GeneralschluesselVorgabe = QStringLiteral("-7086");
-
-// Setzt den programmweiten Zustand auf den Anfang (Programmstart, Tests).
+// Setzt den programmweiten Zustand und die Anwenderdaten auf den Anfang (Programmstart, Tests).
 void Startzustand_setzen();
 
 // Schritt 2: fehlende Datendateien leer anlegen, Fehler melden und weitermachen.
@@ -38,5 +33,3 @@ void Textlisten_anlegen();
 
 // Schritt 11: Eingabe prüfen; setzt AdminModus. false = falsches Passwort (Meldung gezeigt).
 bool Anmeldung_pruefen(const QString& eingabe);
-// Generalschlüssel aus mh.ini (Allgemein/Generalschluessel); leer = keiner.
-QString Generalschluessel();

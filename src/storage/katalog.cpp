@@ -10,6 +10,8 @@ QString erste_zeile_vorl(const void* p) { return static_cast<const TVorlRec*>(p)
 
 } // namespace
 
+TAnwRec Anwender = TAnwRec::leer();
+
 // clang-format off
 Satzdatei Anw_Datei(QStringLiteral("anw.dat"), sizeof(TAnwRec), Dateiart::Satzdatei, true, {
     .offen = QStringLiteral("anw.dat: Anwender-Datei {meldung}"),

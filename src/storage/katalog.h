@@ -14,6 +14,9 @@ struct TKonRec;
 struct TMitRec;
 struct TKalRec;
 
+// Anwenderdaten (Satz 0 von anw.dat), beim Start geladen
+extern TAnwRec Anwender;
+
 extern Satzdatei Anw_Datei;
 extern Satzdatei Adr_Datei;
 extern Satzdatei Dok_Datei;
