@@ -278,7 +278,7 @@ void TKinderF::Aufbauen()
                                                       BtMitarbeiterNeu, BtEinnAusg, BtKalender, BtHeute,
                                                       BtAusfluegePlanung, BtAusfluege, BtEditor, BtDatentest})
         w->setEnabled(false);
-    for (QAction* a : {MenuItemAnwender, MenuItem7, MenuItemWartung, MenuItemKonfig, MenuItemRekonstruktion,
+    for (QAction* a : {MenuItem7, MenuItemWartung, MenuItemKonfig, MenuItemRekonstruktion,
                        MenuItemExportCSVAlle, MenuItemExportCSVGruppe, MenuItemUeberMH})
         a->setEnabled(false);
 

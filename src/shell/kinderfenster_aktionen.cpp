@@ -7,6 +7,7 @@
 #include "common/oberflaeche.h"
 #include "common/texte.h"
 #include "people/gruppen.h"
+#include "people/anwenderfenster.h"
 #include "people/gruppenfenster.h"
 #include "people/kinddatei.h"
 #include "people/kindfenster.h"
@@ -306,7 +307,13 @@ void TKinderF::MenuItemHilfeOnlineClick()
 void TKinderF::MenuItemZwClick() { A_Im_Browser_oeffnen(Hersteller_Webadresse() + QStringLiteral("zwischenaktualisierung.php")); }
 void TKinderF::MenuItemUpdateClick() { A_Im_Browser_oeffnen(Hersteller_Webadresse() + QStringLiteral("update.php")); }
 
-void TKinderF::MenuItemAnwenderClick() { admin(QStringLiteral("Dieses Menue ist nur im Admin-Status zugänglich.")); }
+void TKinderF::MenuItemAnwenderClick()
+{
+    if (!admin(QStringLiteral("Dieses Menue ist nur im Admin-Status zugänglich.")))
+        return;
+    TAnwenderdatenF f(this);
+    Dienste().fenster_zeigen(&f);
+}
 void TKinderF::MenuItem7Click() {}
 void TKinderF::MenuItemWartungClick() {}
 void TKinderF::MenuItemKonfigClick() {}
