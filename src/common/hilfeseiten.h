@@ -9,4 +9,5 @@ inline constexpr std::array Hilfeadressen{
     "index.htm",   // Hauptfenster
     "kinder.htm",  // Kinderfenster
     "gruppen.htm", // Gruppenübersicht und Gruppenfenster
+    "einrichtung.htm", // Anwenderdaten und Passwörter
 };
