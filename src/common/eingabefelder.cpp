@@ -81,11 +81,25 @@ void quartal_schritt(QLineEdit* quartal, QLineEdit* jahr, void (*schritt)(int&, 
 }
 } // namespace
 
+namespace {
+const char* const RotMerker = "mh_rot";
+}
+
 void Feld_rot(QLineEdit* feld)
 {
     QPalette p = feld->palette();
     p.setColor(QPalette::Base, QColor(255, 0, 0));
     feld->setPalette(p);
+    if (feld->property(RotMerker).isValid()) {
+        feld->setProperty(RotMerker, true);
+        return;
+    }
+    feld->setProperty(RotMerker, true);
+    // Sobald der Anwender das Feld ändert, ist die Markierung überholt
+    QObject::connect(feld, &QLineEdit::textEdited, feld, [feld] {
+        if (feld->property(RotMerker).toBool())
+            Feld_normal(feld);
+    });
 }
 
 void Feld_markieren(QLineEdit* feld)
@@ -103,6 +117,18 @@ void Feld_normal(QLineEdit* feld)
     for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(gruppe, QPalette::Base, grund.color(gruppe, QPalette::Base));
     feld->setPalette(p);
+    if (feld->property(RotMerker).isValid())
+        feld->setProperty(RotMerker, false);
+}
+
+bool Feld_ist_rot(const QLineEdit* feld) { return feld->property(RotMerker).toBool(); }
+
+void Markierungen_loeschen(QWidget* fenster)
+{
+    const auto felder = fenster->findChildren<QLineEdit*>();
+    for (QLineEdit* feld : felder)
+        if (Feld_ist_rot(feld))
+            Feld_normal(feld);
 }
 
 qint32 A_PLZ_pruefen(QLineEdit* feld, bool& fehler)

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class QLineEdit;
+class QWidget;
 
 // Postleitzahl; "0…" mit fünf Zeichen wird + 100000 gespeichert. Fehler: Warnung 123.
 qint32 A_PLZ_pruefen(QLineEdit* feld, bool& fehler);
@@ -33,3 +34,7 @@ void Feld_markieren(QLineEdit* feld);
 // Nur die rote Farbe, ohne Ton und Fokus (wenn gleich eine Warnung mit eigenem Ton folgt)
 void Feld_rot(QLineEdit* feld);
 void Feld_normal(QLineEdit* feld);
+bool Feld_ist_rot(const QLineEdit* feld);
+// Alle roten Felder eines Fensters zurücksetzen (am Anfang jeder neuen Prüfung beim Speichern).
+// Ein rotes Feld wird außerdem normal, sobald der Anwender darin etwas ändert.
+void Markierungen_loeschen(QWidget* fenster);

@@ -3,6 +3,13 @@
 // Schließen (Knopf, Escape, Schließfeld), Hilfeseite.
 #include <QDialog>
 
+// Tab-Reihenfolge nach der Lage auf dem Bildschirm: von oben nach unten, in einer Zeile von
+// links nach rechts; Kästen (QGroupBox) und nebeneinander liegende Spalten bleiben beisammen.
+// Braucht fertige Geometrie, also nach dem Anordnen aufrufen (Fenster tut es beim Zeigen).
+void Tabfolge_nach_Lage(QWidget* fenster);
+// Jedes gefüllte Eingabefeld (auch in Auswahlfeldern) zeigt den Anfang seines Textes.
+void Textanfaenge_zeigen(QWidget* fenster);
+
 class Fenster : public QDialog
 {
     Q_OBJECT
@@ -21,8 +28,9 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void done(int ergebnis) override;
-    // Öffnet eine Seite des Ordners hilfe im Browser.
-    static void Hilfe_zeigen(const QString& seite);
+    // Öffnet eine Seite des Ordners hilfe im Browser, mit Sprungmarke ("wartung.htm#reko");
+    // die Adresse muss in der Tabelle Hilfeadressen (common/hilfeseiten.h) stehen.
+    static void Hilfe_zeigen(const QString& adresse);
 
 private:
     bool aktiviert_ = false;

@@ -58,7 +58,7 @@ struct AbsatzFormat
     std::uint8_t ausrichtung = 0; // links, mittig, rechts, Blocksatz
     int links = 0, rechts = 0, erste = 0, davor = 0, danach = 0; // Twips
     QList<QTextOption::Tab> tabs;
-    QTextOption::TabType tabArt = QTextOption::LeftTab; // gilt für das nächste \tx
+    QTextOption::TabType tab_art = QTextOption::LeftTab; // gilt für das nächste \tx
 };
 
 struct Zustand
@@ -133,6 +133,9 @@ public:
 
     void lesen()
     {
+        // Ein Bearbeitungsblock: Qt legt das Dokument erst am Ende einmal aus, nicht nach jedem
+        // Einfügen (sonst wächst die Zeit mit dem Quadrat der Formatwechsel eines Absatzes)
+        cursor_.beginEditBlock();
         while (pos_ < n_) {
             if (ignorieren_ > 0 || oben().ziel == Ziel::Ueberspringen) {
                 ueberspringen();
@@ -140,15 +143,16 @@ public:
             }
             const unsigned char c = d_[pos_++];
             switch (c) {
-            case '{': gruppeOeffnen(); break;
-            case '}': gruppeSchliessen(); break;
+            case '{': gruppe_oeffnen(); break;
+            case '}': gruppe_schliessen(); break;
             case '\\': steuerung(); break;
             case '\r':
             case '\n': break;
-            default: textByte(c, true); break;
+            default: text_byte(c, true); break;
             }
         }
         abschliessen(); // nicht geschlossene Gruppen gelten am Ende als geschlossen
+        cursor_.endEditBlock();
     }
 
 private:
@@ -159,12 +163,12 @@ private:
     struct Steuerwort
     {
         std::string_view wort;
-        bool hatParameter = false;
+        bool hat_parameter = false;
         int parameter = 0;
     };
 
     // Liest ab pos_ (erster Buchstabe) ein Steuerwort mit Parameter und dem einen Trennleerzeichen.
-    Steuerwort wortLesen()
+    Steuerwort wort_lesen()
     {
         Steuerwort w;
         const qsizetype anfang = pos_;
@@ -179,7 +183,7 @@ private:
             ++pos_;
         }
         if (pos_ < n_ && Ist_Ziffer(d_[pos_])) {
-            w.hatParameter = true;
+            w.hat_parameter = true;
             long long wert = 0;
             // Überlange Zahlen sättigen, statt überzulaufen
             while (pos_ < n_ && Ist_Ziffer(d_[pos_])) {
@@ -195,10 +199,10 @@ private:
         return w;
     }
 
-    void binUeberspringen(const Steuerwort& w)
+    void bin_ueberspringen(const Steuerwort& w)
     {
         // \bin ohne Zahl hat keine Bytes; mehr als die Datei hat, gibt es nicht
-        if (w.hatParameter && w.parameter > 0)
+        if (w.hat_parameter && w.parameter > 0)
             pos_ += std::min<qsizetype>(w.parameter, n_ - pos_);
     }
 
@@ -215,14 +219,14 @@ private:
                     if (ignorieren_ == 0 && oben().ziel != Ziel::Ueberspringen)
                         return;
                 } else {
-                    gruppeSchliessen();
+                    gruppe_schliessen();
                     return;
                 }
             } else if (c == '\\' && pos_ < n_) {
                 if (Ist_Buchstabe(d_[pos_])) {
-                    const Steuerwort w = wortLesen();
+                    const Steuerwort w = wort_lesen();
                     if (w.wort == "bin")
-                        binUeberspringen(w);
+                        bin_ueberspringen(w);
                 } else {
                     ++pos_; // Steuersymbol, auch \{ und \}
                 }
@@ -236,7 +240,7 @@ private:
             return;
         const unsigned char c = d_[pos_];
         if (Ist_Buchstabe(c)) {
-            wortVerarbeiten(wortLesen());
+            wort_verarbeiten(wort_lesen());
             return;
         }
         ++pos_;
@@ -252,7 +256,7 @@ private:
             if (uebrig_ > 0)
                 --uebrig_;
             else if (byte >= 0)
-                textByte(static_cast<unsigned char>(byte), false);
+                text_byte(static_cast<unsigned char>(byte), false);
             return;
         }
         if (uebrig_ > 0) {
@@ -262,22 +266,22 @@ private:
         switch (c) {
         case '\\':
         case '{':
-        case '}': textByte(c, false); break;
+        case '}': text_byte(c, false); break;
         case '~': zeichen(0x00A0); break;
         case '_': zeichen(0x2011); break;
         case '-': zeichen(0x00AD); break;
         case '*': oben().stern = true; break;
         case '\r':
-        case '\n': absatzEnde(); break;
+        case '\n': absatz_ende(); break;
         default: break; // \| \: und Unbekanntes
         }
     }
 
     // --- Gruppen ----------------------------------------------------------------------------
 
-    void gruppeOeffnen()
+    void gruppe_oeffnen()
     {
-        ausgabeBytes();
+        ausgabe_bytes();
         uebrig_ = 0;
         if (oben().ziel == Ziel::UprTeil)
             oben().ziel = Ziel::Ueberspringen;
@@ -292,14 +296,14 @@ private:
         stapel_.push_back(std::move(neu));
     }
 
-    void gruppeSchliessen()
+    void gruppe_schliessen()
     {
-        ausgabeBytes();
+        ausgabe_bytes();
         uebrig_ = 0;
         if (stapel_.size() <= 1)
             return; // überzählige "}"
         if (oben().ziel == Ziel::Schriften)
-            schriftAbschliessen();
+            schrift_abschliessen();
         if (stapel_.size() == 2) {
             // Nach der äußeren Gruppe Geschriebenes gehört noch zum letzten Absatz, mit dessen Format
             stapel_[0].a = oben().a;
@@ -309,21 +313,21 @@ private:
 
     // --- Steuerwörter -----------------------------------------------------------------------
 
-    void wortVerarbeiten(const Steuerwort& w)
+    void wort_verarbeiten(const Steuerwort& w)
     {
         const RtfWort info = w.wort.empty() ? RtfWort{} : Rtf_Steuerwort(w.wort);
         if (uebrig_ > 0) {
             --uebrig_;
             if (info.art == RtfWortArt::Bin)
-                binUeberspringen(w);
+                bin_ueberspringen(w);
             return;
         }
-        ausgabeBytes();
+        ausgabe_bytes();
         Zustand& z = oben();
         const bool stern = z.stern;
         z.stern = false;
         if (info.art == RtfWortArt::Bin) {
-            binUeberspringen(w);
+            bin_ueberspringen(w);
             return;
         }
         if (z.ziel == Ziel::UprTeil) {
@@ -337,7 +341,7 @@ private:
             return;
         }
         const int p = w.parameter;
-        const bool an = !w.hatParameter || p != 0;
+        const bool an = !w.hat_parameter || p != 0;
         ZeichenFormat& f = z.z;
         AbsatzFormat& a = z.a;
         switch (info.art) {
@@ -350,7 +354,7 @@ private:
         case RtfWortArt::Farbtabelle:
             z.ziel = Ziel::Farben;
             farben_.clear();
-            farbeNeu();
+            farbe_neu();
             break;
         case RtfWortArt::Objekt: z.ziel = Ziel::Objekt; break;
         case RtfWortArt::Ergebnis:
@@ -358,18 +362,18 @@ private:
                 z.ziel = Ziel::Text;
             break;
         case RtfWortArt::Upr: z.ziel = Ziel::Upr; break;
-        case RtfWortArt::Par: absatzEnde(); break;
+        case RtfWortArt::Par: absatz_ende(); break;
         case RtfWortArt::Zeile: zeichen(0x2028); break;
         case RtfWortArt::Tab: zeichen('\t'); break;
         case RtfWortArt::Zelle:
             // Tabellen werden zu Zeilen mit Tabulatoren zwischen den Zellen
             zeichen('\t');
-            zelleOffen_ = z.ziel == Ziel::Text && !f.verborgen;
+            zelle_offen_ = z.ziel == Ziel::Text && !f.verborgen;
             break;
         case RtfWortArt::Reihe:
-            if (zelleOffen_ && lauf_.endsWith(QLatin1Char('\t')))
+            if (zelle_offen_ && lauf_.endsWith(QLatin1Char('\t')))
                 lauf_.chop(1);
-            absatzEnde();
+            absatz_ende();
             break;
         case RtfWortArt::Zeichen: zeichen(info.zeichen); break;
         case RtfWortArt::Plain: f = ZeichenFormat{}; break;
@@ -380,11 +384,11 @@ private:
         case RtfWortArt::Durchgestrichen: f.durchgestrichen = an; break;
         case RtfWortArt::Schriftwort:
             if (z.ziel == Ziel::Schriften)
-                schriftBeginnen(p);
-            else if (w.hatParameter)
+                schrift_beginnen(p);
+            else if (w.hat_parameter)
                 f.schrift = std::max(p, 0);
             break;
-        case RtfWortArt::Groesse: f.groesse = w.hatParameter ? std::clamp(p, 2, 3276) : 24; break;
+        case RtfWortArt::Groesse: f.groesse = w.hat_parameter ? std::clamp(p, 2, 3276) : 24; break;
         case RtfWortArt::Farbe: f.farbe = std::max(p, 0); break;
         case RtfWortArt::Hintergrund: f.hintergrund = std::max(p, 0); break;
         case RtfWortArt::Verborgen: f.verborgen = an; break;
@@ -406,50 +410,50 @@ private:
         case RtfWortArt::TabPos:
             if (p >= 0)
                 tabstopp(a, twips(p));
-            a.tabArt = QTextOption::LeftTab;
+            a.tab_art = QTextOption::LeftTab;
             break;
-        case RtfWortArt::TabBalken: a.tabArt = QTextOption::LeftTab; break; // Balken haben keinen Stopp
-        case RtfWortArt::TabRechts: a.tabArt = QTextOption::RightTab; break;
-        case RtfWortArt::TabMitte: a.tabArt = QTextOption::CenterTab; break;
-        case RtfWortArt::TabDezimal: a.tabArt = QTextOption::DelimiterTab; break;
-        case RtfWortArt::Ansi: dokumentCodeseite(1252); break;
-        case RtfWortArt::Mac: dokumentCodeseite(10000); break;
-        case RtfWortArt::Pc: dokumentCodeseite(437); break;
-        case RtfWortArt::Pca: dokumentCodeseite(850); break;
+        case RtfWortArt::TabBalken: a.tab_art = QTextOption::LeftTab; break; // Balken haben keinen Stopp
+        case RtfWortArt::TabRechts: a.tab_art = QTextOption::RightTab; break;
+        case RtfWortArt::TabMitte: a.tab_art = QTextOption::CenterTab; break;
+        case RtfWortArt::TabDezimal: a.tab_art = QTextOption::DelimiterTab; break;
+        case RtfWortArt::Ansi: dokument_codeseite(1252); break;
+        case RtfWortArt::Mac: dokument_codeseite(10000); break;
+        case RtfWortArt::Pc: dokument_codeseite(437); break;
+        case RtfWortArt::Pca: dokument_codeseite(850); break;
         case RtfWortArt::AnsiCpg:
             if (p > 0)
-                dokumentCodeseite(p);
+                dokument_codeseite(p);
             break;
         case RtfWortArt::Deff:
-            standardSchrift_ = std::max(p, 0);
-            codeseiteGemerkt_ = false;
+            standard_schrift_ = std::max(p, 0);
+            codeseite_gemerkt_ = false;
             break;
         case RtfWortArt::Uc: z.uc = std::clamp(p, 0, 255); break;
         case RtfWortArt::U:
-            if (w.hatParameter) {
+            if (w.hat_parameter) {
                 unicode(p);
                 uebrig_ = z.uc;
             }
             break;
         case RtfWortArt::Zeichensatz:
             if (z.ziel == Ziel::Schriften)
-                schriftZeichensatz_ = p;
+                schrift_zeichensatz_ = p;
             break;
         case RtfWortArt::Cpg:
             if (z.ziel == Ziel::Schriften)
-                schriftCpg_ = p;
+                schrift_cpg_ = p;
             break;
-        case RtfWortArt::Rot: farbeTeil(rot_, p); break;
-        case RtfWortArt::Gruen: farbeTeil(gruen_, p); break;
-        case RtfWortArt::Blau: farbeTeil(blau_, p); break;
+        case RtfWortArt::Rot: farbe_teil(rot_, p); break;
+        case RtfWortArt::Gruen: farbe_teil(gruen_, p); break;
+        case RtfWortArt::Blau: farbe_teil(blau_, p); break;
         }
     }
 
     // Tabstopps bleiben nach Position sortiert; eine Position gibt es nur einmal
     static void tabstopp(AbsatzFormat& a, int pos)
     {
-        const QTextOption::Tab tab(Rtf_Twips_zu_Pixel(pos), a.tabArt,
-                                   a.tabArt == QTextOption::DelimiterTab ? QChar(',') : QChar());
+        const QTextOption::Tab tab(Rtf_Twips_zu_Pixel(pos), a.tab_art,
+                                   a.tab_art == QTextOption::DelimiterTab ? QChar(',') : QChar());
         auto it = std::lower_bound(a.tabs.begin(), a.tabs.end(), tab.position,
                                    [](const QTextOption::Tab& t, qreal p) { return t.position < p; });
         if (it != a.tabs.end() && it->position == tab.position)
@@ -460,62 +464,62 @@ private:
 
     static int twips(int p) { return std::clamp(p, -Rtf_Max_Twips, Rtf_Max_Twips); }
 
-    void dokumentCodeseite(int cp)
+    void dokument_codeseite(int cp)
     {
-        dokumentCodeseite_ = cp;
-        codeseiteGemerkt_ = false;
+        dokument_codeseite_ = cp;
+        codeseite_gemerkt_ = false;
     }
 
     // --- Schrift- und Farbtabelle -------------------------------------------------------------
 
-    void schriftBeginnen(int nr)
+    void schrift_beginnen(int nr)
     {
-        schriftAbschliessen();
-        schriftNr_ = nr;
-        schriftOffen_ = true;
+        schrift_abschliessen();
+        schrift_nr_ = nr;
+        schrift_offen_ = true;
     }
 
-    int schriftCodeseite() const
+    int schrift_codeseite() const
     {
-        return schriftCpg_ > 0 ? schriftCpg_ : Rtf_Codeseite_aus_Zeichensatz(schriftZeichensatz_);
+        return schrift_cpg_ > 0 ? schrift_cpg_ : Rtf_Codeseite_aus_Zeichensatz(schrift_zeichensatz_);
     }
 
     // Schriftnamen stehen in der Code-Seite der Schrift selbst; \uN kann dazwischen stehen
-    void schriftBytesUebernehmen()
+    void schrift_bytes_uebernehmen()
     {
-        const int cp = schriftCodeseite();
-        dekodierer_.anhaengen(schriftNameText_, schriftName_, cp > 0 ? cp : dokumentCodeseite_);
-        schriftName_.clear();
+        const int cp = schrift_codeseite();
+        dekodierer_.anhaengen(schrift_name_text_, schrift_name_, cp > 0 ? cp : dokument_codeseite_);
+        schrift_name_.clear();
     }
 
-    void schriftAbschliessen()
+    void schrift_abschliessen()
     {
-        if (!schriftOffen_)
+        if (!schrift_offen_)
             return;
-        schriftOffen_ = false;
-        schriftBytesUebernehmen();
-        if (schriften_.size() < MaxSchriften || schriften_.contains(schriftNr_)) {
+        schrift_offen_ = false;
+        schrift_bytes_uebernehmen();
+        if (schriften_.size() < MaxSchriften || schriften_.contains(schrift_nr_)) {
             Schrift s;
-            s.codeseite = schriftCodeseite();
+            s.codeseite = schrift_codeseite();
             QString name;
-            Gefiltert_anhaengen(name, schriftNameText_);
+            Gefiltert_anhaengen(name, schrift_name_text_);
             name.remove(QLatin1Char('\t'));
             s.name = name.trimmed();
-            schriften_.insert(schriftNr_, s);
+            schriften_.insert(schrift_nr_, s);
         }
-        schriftNameText_.clear();
-        schriftZeichensatz_ = -1;
-        schriftCpg_ = -1;
-        codeseiteGemerkt_ = false;
+        schrift_name_text_.clear();
+        schrift_zeichensatz_ = -1;
+        schrift_cpg_ = -1;
+        codeseite_gemerkt_ = false;
     }
 
-    void farbeNeu() { rot_ = gruen_ = blau_ = -1; }
-    void farbeTeil(int& teil, int p)
+    void farbe_neu() { rot_ = gruen_ = blau_ = -1; }
+    void farbe_teil(int& teil, int p)
     {
         if (oben().ziel == Ziel::Farben)
             teil = std::clamp(p, 0, 255);
     }
-    void farbeAbschliessen()
+    void farbe_abschliessen()
     {
         // Ein Eintrag ohne Anteile ist "automatisch" (ungültige Farbe)
         if (farben_.size() < MaxFarben) {
@@ -524,13 +528,13 @@ private:
             else
                 farben_.append(QColor(std::max(rot_, 0), std::max(gruen_, 0), std::max(blau_, 0)));
         }
-        farbeNeu();
+        farbe_neu();
     }
 
     // --- Text -------------------------------------------------------------------------------
 
     // Ein Textbyte; "roh" heißt: so in der Datei, nicht als \'hh oder \{ geschrieben.
-    void textByte(unsigned char c, bool roh)
+    void text_byte(unsigned char c, bool roh)
     {
         if (roh && uebrig_ > 0) {
             --uebrig_;
@@ -548,13 +552,13 @@ private:
             break;
         case Ziel::Schriften:
             if (roh && c == ';')
-                schriftAbschliessen();
-            else if (schriftOffen_ && c >= 0x20 && schriftName_.size() + schriftNameText_.size() < 256)
-                schriftName_.append(char(c));
+                schrift_abschliessen();
+            else if (schrift_offen_ && c >= 0x20 && schrift_name_.size() + schrift_name_text_.size() < 256)
+                schrift_name_.append(char(c));
             break;
         case Ziel::Farben:
             if (roh && c == ';')
-                farbeAbschliessen();
+                farbe_abschliessen();
             break;
         case Ziel::UprTeil: z.ziel = Ziel::Ueberspringen; break;
         default: break;
@@ -563,46 +567,46 @@ private:
 
     int codeseite()
     {
-        const int nr = oben().z.schrift < 0 ? standardSchrift_ : oben().z.schrift;
-        if (!codeseiteGemerkt_ || nr != gemerkteSchrift_) {
+        const int nr = oben().z.schrift < 0 ? standard_schrift_ : oben().z.schrift;
+        if (!codeseite_gemerkt_ || nr != gemerkte_schrift_) {
             const auto it = schriften_.constFind(nr);
-            gemerkteCodeseite_ = it != schriften_.cend() && it->codeseite > 0 ? it->codeseite : dokumentCodeseite_;
-            gemerkteSchrift_ = nr;
-            codeseiteGemerkt_ = true;
+            gemerkte_codeseite_ = it != schriften_.cend() && it->codeseite > 0 ? it->codeseite : dokument_codeseite_;
+            gemerkte_schrift_ = nr;
+            codeseite_gemerkt_ = true;
         }
-        return gemerkteCodeseite_;
+        return gemerkte_codeseite_;
     }
 
     // Gesammelte Bytes in der Code-Seite der aktuellen Schrift ausgeben; vor jedem Zustandswechsel.
-    void ausgabeBytes()
+    void ausgabe_bytes()
     {
         if (puffer_.isEmpty())
             return;
         QString s;
         dekodierer_.anhaengen(s, puffer_, codeseite());
         puffer_.clear();
-        textAnhaengen(s);
+        text_anhaengen(s);
     }
 
-    void textAnhaengen(QStringView s)
+    void text_anhaengen(QStringView s)
     {
-        if (hoheHaelfte_) {
-            hoheHaelfte_ = 0;
-            textAnhaengen(u"\uFFFD");
+        if (hohe_haelfte_) {
+            hohe_haelfte_ = 0;
+            text_anhaengen(u"\uFFFD");
         }
         const ZeichenFormat& f = oben().z;
-        if (!(laufFormat_ == f)) {
-            laufAbschliessen();
-            laufFormat_ = f;
+        if (!(lauf_format_ == f)) {
+            lauf_abschliessen();
+            lauf_format_ = f;
         }
         Gefiltert_anhaengen(lauf_, s);
-        zelleOffen_ = false;
+        zelle_offen_ = false;
     }
 
     // Sonderzeichen aus Steuerwörtern und \uN
     void zeichen(char32_t u)
     {
-        ausgabeBytes();
+        ausgabe_bytes();
         const Zustand& z = oben();
         if (z.ziel != Ziel::Text || z.z.verborgen)
             return;
@@ -610,23 +614,23 @@ private:
         if (u > 0xFFFF) {
             puffer[0] = QChar::highSurrogate(u);
             puffer[1] = QChar::lowSurrogate(u);
-            textAnhaengen(QStringView(puffer, 2));
+            text_anhaengen(QStringView(puffer, 2));
         } else {
             puffer[0] = char16_t(u);
-            textAnhaengen(QStringView(puffer, 1));
+            text_anhaengen(QStringView(puffer, 1));
         }
     }
 
     void unicode(int n)
     {
-        ausgabeBytes();
+        ausgabe_bytes();
         const Zustand& z = oben();
-        if (z.ziel == Ziel::Schriften && schriftOffen_) {
-            schriftBytesUebernehmen();
+        if (z.ziel == Ziel::Schriften && schrift_offen_) {
+            schrift_bytes_uebernehmen();
             if (n < 0)
                 n += 65536;
-            if (n > 0 && n <= 0xFFFF && schriftNameText_.size() < 256)
-                schriftNameText_ += QChar(char16_t(n));
+            if (n > 0 && n <= 0xFFFF && schrift_name_text_.size() < 256)
+                schrift_name_text_ += QChar(char16_t(n));
             return;
         }
         if (z.ziel != Ziel::Text || z.z.verborgen)
@@ -636,16 +640,16 @@ private:
         if (n < 0 || n > 0x10FFFF)
             n = 0xFFFD;
         if (n >= 0xD800 && n < 0xDC00) {
-            if (hoheHaelfte_) {
-                hoheHaelfte_ = 0;
-                textAnhaengen(u"\uFFFD");
+            if (hohe_haelfte_) {
+                hohe_haelfte_ = 0;
+                text_anhaengen(u"\uFFFD");
             }
-            hoheHaelfte_ = char16_t(n);
+            hohe_haelfte_ = char16_t(n);
             return;
         }
         if (n >= 0xDC00 && n < 0xE000) {
-            const char16_t hoch = hoheHaelfte_;
-            hoheHaelfte_ = 0;
+            const char16_t hoch = hohe_haelfte_;
+            hohe_haelfte_ = 0;
             if (hoch)
                 zeichen(QChar::surrogateToUcs4(hoch, char16_t(n)));
             else
@@ -655,47 +659,47 @@ private:
         zeichen(char32_t(n));
     }
 
-    void laufAbschliessen()
+    void lauf_abschliessen()
     {
         if (lauf_.isEmpty())
             return;
-        absatz_.append(Lauf{lauf_, laufFormat_});
+        absatz_.append(Lauf{lauf_, lauf_format_});
         lauf_.clear();
     }
 
-    void absatzEnde()
+    void absatz_ende()
     {
         if (oben().ziel != Ziel::Text)
             return;
-        ausgabeBytes();
-        if (hoheHaelfte_) {
-            hoheHaelfte_ = 0;
-            textAnhaengen(u"\uFFFD");
+        ausgabe_bytes();
+        if (hohe_haelfte_) {
+            hohe_haelfte_ = 0;
+            text_anhaengen(u"\uFFFD");
         }
-        laufAbschliessen();
-        absatzSchreiben(oben().a, oben().z);
-        zelleOffen_ = false;
+        lauf_abschliessen();
+        absatz_schreiben(oben().a, oben().z);
+        zelle_offen_ = false;
     }
 
     // Das Dateiende schließt einen letzten Absatz ohne \par, aber nur, wenn er Text hat:
     // ein abschließendes \par erzeugt keinen leeren Absatz dahinter (wie in WordPad und Word).
     void abschliessen()
     {
-        ausgabeBytes();
-        if (hoheHaelfte_) {
-            hoheHaelfte_ = 0;
-            textAnhaengen(u"\uFFFD");
+        ausgabe_bytes();
+        if (hohe_haelfte_) {
+            hohe_haelfte_ = 0;
+            text_anhaengen(u"\uFFFD");
         }
-        laufAbschliessen();
+        lauf_abschliessen();
         // Auch ein Dokument ohne Text bekommt die Formate eines RTF-Absatzes, nicht die Qt-Vorgaben
-        if (!absatz_.isEmpty() || ersterAbsatz_)
-            absatzSchreiben(oben().a, oben().z);
+        if (!absatz_.isEmpty() || erster_absatz_)
+            absatz_schreiben(oben().a, oben().z);
     }
 
     QTextCharFormat zeichenformat(const ZeichenFormat& z) const
     {
         QTextCharFormat f;
-        const auto s = schriften_.constFind(z.schrift < 0 ? standardSchrift_ : z.schrift);
+        const auto s = schriften_.constFind(z.schrift < 0 ? standard_schrift_ : z.schrift);
         if (s != schriften_.cend() && !s->name.isEmpty())
             f.setFontFamilies(QStringList{s->name});
         f.setFontPointSize(z.groesse / 2.0);
@@ -739,14 +743,14 @@ private:
         return f;
     }
 
-    void absatzSchreiben(const AbsatzFormat& a, const ZeichenFormat& marke)
+    void absatz_schreiben(const AbsatzFormat& a, const ZeichenFormat& marke)
     {
         const QTextBlockFormat bf = absatzformat(a);
         const QTextCharFormat cf = zeichenformat(marke);
-        if (ersterAbsatz_) {
+        if (erster_absatz_) {
             cursor_.setBlockFormat(bf);
             cursor_.setBlockCharFormat(cf);
-            ersterAbsatz_ = false;
+            erster_absatz_ = false;
         } else {
             cursor_.insertBlock(bf, cf);
         }
@@ -762,32 +766,32 @@ private:
     std::vector<Zustand> stapel_; // [0] ist der Zustand außerhalb aller Gruppen
     int ignorieren_ = 0;          // Tiefe in übersprungenen oder zu tief geschachtelten Gruppen
     int uebrig_ = 0; // noch zu überspringende Ersatzzeichen nach \uN
-    char16_t hoheHaelfte_ = 0;
+    char16_t hohe_haelfte_ = 0;
 
-    int dokumentCodeseite_ = 1252;
-    int standardSchrift_ = 0;
-    bool codeseiteGemerkt_ = false;
-    int gemerkteSchrift_ = 0;
-    int gemerkteCodeseite_ = 1252;
+    int dokument_codeseite_ = 1252;
+    int standard_schrift_ = 0;
+    bool codeseite_gemerkt_ = false;
+    int gemerkte_schrift_ = 0;
+    int gemerkte_codeseite_ = 1252;
     RtfDekodierer dekodierer_;
 
     QHash<int, Schrift> schriften_;
-    bool schriftOffen_ = false;
-    int schriftNr_ = 0;
-    int schriftZeichensatz_ = -1;
-    int schriftCpg_ = -1;
-    QByteArray schriftName_;
-    QString schriftNameText_;
+    bool schrift_offen_ = false;
+    int schrift_nr_ = 0;
+    int schrift_zeichensatz_ = -1;
+    int schrift_cpg_ = -1;
+    QByteArray schrift_name_;
+    QString schrift_name_text_;
 
     QList<QColor> farben_;
     int rot_ = -1, gruen_ = -1, blau_ = -1;
 
     QByteArray puffer_;
     QString lauf_;
-    ZeichenFormat laufFormat_;
+    ZeichenFormat lauf_format_;
     QList<Lauf> absatz_;
-    bool zelleOffen_ = false;
-    bool ersterAbsatz_ = true;
+    bool zelle_offen_ = false;
+    bool erster_absatz_ = true;
 };
 
 } // namespace

@@ -94,16 +94,16 @@ public:
     {
         const QFont standard = d.defaultFont();
         schriften_ << (standard.family().isEmpty() ? QStringLiteral("Arial") : standard.family());
-        standardGroesse_ = standard.pointSizeF() > 0 ? standard.pointSizeF() : 12.0;
+        standard_groesse_ = standard.pointSizeF() > 0 ? standard.pointSizeF() : 12.0;
     }
 
     QByteArray schreiben()
     {
         // Erst die Tabellen sammeln, weil sie im Kopf stehen müssen
         for (QTextBlock b = dok_.begin(); b.isValid(); b = b.next()) {
-            tabellenSammeln(b.charFormat());
+            tabellen_sammeln(b.charFormat());
             for (auto it = b.begin(); !it.atEnd(); ++it)
-                tabellenSammeln(it.fragment().charFormat());
+                tabellen_sammeln(it.fragment().charFormat());
         }
         aus_.reserve(4096 + dok_.characterCount() * 2);
         aus_ += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031\\uc1\n{\\fonttbl";
@@ -132,7 +132,7 @@ public:
     }
 
 private:
-    int schriftNr(const QTextCharFormat& f)
+    int schrift_nr(const QTextCharFormat& f)
     {
         const QString familie = Schriftfamilie(f, schriften_.first());
         int nr = schriften_.indexOf(familie);
@@ -144,7 +144,7 @@ private:
     }
 
     // Index in der Farbtabelle; 0 ist "automatisch"
-    int farbNr(const QTextCharFormat& f, QTextFormat::Property art)
+    int farb_nr(const QTextCharFormat& f, QTextFormat::Property art)
     {
         if (!Hat_Farbe(f, art))
             return 0;
@@ -157,18 +157,18 @@ private:
         return nr + 1;
     }
 
-    void tabellenSammeln(const QTextCharFormat& f)
+    void tabellen_sammeln(const QTextCharFormat& f)
     {
-        schriftNr(f);
-        farbNr(f, QTextFormat::ForegroundBrush);
-        farbNr(f, QTextFormat::BackgroundBrush);
+        schrift_nr(f);
+        farb_nr(f, QTextFormat::ForegroundBrush);
+        farb_nr(f, QTextFormat::BackgroundBrush);
     }
 
     void zeichenformat(const QTextCharFormat& f)
     {
         aus_ += "\\plain";
-        Zahl(aus_, "\\f", schriftNr(f));
-        Zahl(aus_, "\\fs", Halbe_Punkte(f, standardGroesse_));
+        Zahl(aus_, "\\f", schrift_nr(f));
+        Zahl(aus_, "\\fs", Halbe_Punkte(f, standard_groesse_));
         if (f.fontWeight() > QFont::Medium)
             aus_ += "\\b";
         if (f.fontItalic())
@@ -185,9 +185,9 @@ private:
             aus_ += "\\caps";
         else if (f.fontCapitalization() == QFont::SmallCaps)
             aus_ += "\\scaps";
-        if (const int nr = farbNr(f, QTextFormat::ForegroundBrush))
+        if (const int nr = farb_nr(f, QTextFormat::ForegroundBrush))
             Zahl(aus_, "\\cf", nr);
-        if (const int nr = farbNr(f, QTextFormat::BackgroundBrush))
+        if (const int nr = farb_nr(f, QTextFormat::BackgroundBrush))
             Zahl(aus_, "\\highlight", nr);
     }
 
@@ -250,7 +250,7 @@ private:
     QByteArray aus_;
     QStringList schriften_;
     QList<QRgb> farben_;
-    double standardGroesse_ = 12.0;
+    double standard_groesse_ = 12.0;
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "storage/katalog.h"
 #include "storage/saetze.h"
 
+#include <QFile>
+
 
 QStringList Gruppen_Kennungen()
 {
@@ -24,13 +26,22 @@ bool Grup_Loeschen(int index)
         A_Fehler(QStringLiteral("Gruppen-Datei 2: Fehler beim Anlegen"));
         return false;
     }
-    TGruRec g;
+    // Alle Gruppen mit einem Lesen (ein Weg über das Netz statt einer je Gruppe); ein Fehler hat
+    // hier seinen eigenen Text, gru.dat bleibt unverändert und gru2.dat verschwindet mit kopie.
+    const qint64 groesse = qint64(Grup_Anzahl) * qint64(sizeof(TGruRec));
+    QFile quelle(QStringLiteral("gru.dat"));
+    QByteArray alle;
+    if (quelle.open(QIODevice::ReadOnly))
+        alle = quelle.read(groesse);
+    if (alle.size() != groesse) {
+        A_Fehler(QStringLiteral("Gruppen-Datei: Fehler beim Lesen"));
+        return false;
+    }
+    quelle.close();
     for (int i = 0; i < Grup_Anzahl; ++i) {
-        if (!Grup_Lesen(i, g))
-            return false; // kopie verschwindet mit ihrem Destruktor
         if (i == index)
             continue;
-        if (kopie.schreiben(&g, sizeof g) != 0) {
+        if (kopie.schreiben(alle.constData() + qsizetype(i) * qsizetype(sizeof(TGruRec)), sizeof(TGruRec)) != 0) {
             A_Fehler(QStringLiteral("Gruppen-Datei 2: Fehler beim Schreiben"));
             return false;
         }

@@ -21,9 +21,11 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const QString GruppeGesperrt = QStringLiteral("Gruppendatei in Bearbeitung und daher gesperrt. Abbruch.");
+const QString Grup_Datei_nicht_offen = QStringLiteral("Grup_Datei nicht offen");
 
 } // namespace
 
@@ -65,10 +67,6 @@ void TGrupUebersF::Raster_aufbauen()
     Grid->setHorizontalHeaderLabels(
         {QStringLiteral("Gruppenkennung"), QStringLiteral("Name"), QStringLiteral("Typ"), QStringLiteral("Anmerkungen"), QStringLiteral("ix")});
     Grid->setRowCount(1);
-    Grid->setColumnWidth(0, 100);
-    Grid->setColumnWidth(2, 200);
-    Grid->setColumnWidth(3, 240);
-    Grid->setColumnWidth(4, 20);
     Grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     int zeile = 0;
     if (Grup_Open_Read()) {
@@ -84,6 +82,15 @@ void TGrupUebersF::Raster_aufbauen()
             ++zeile;
         }
         Grup_Close();
+    }
+    // Die vorgegebenen Breiten sind Mindestbreiten: Kopf und Inhalt (eine zehnstellige Kennung)
+    // werden nie abgeschnitten
+    const int breiten[] = {100, 0, 200, 240, 20};
+    for (int s = 0; s < 5; ++s) {
+        if (breiten[s] > 0) {
+            Grid->resizeColumnToContents(s); // Kopf und alle Zeilen
+            Grid->setColumnWidth(s, std::max(breiten[s], Grid->columnWidth(s)));
+        }
     }
     if (zeile > 0)
         Grid->scrollToBottom();
@@ -188,17 +195,24 @@ void TGruppeF::FormActivate()
 {
     // Läuft nur beim ersten Aktivieren: die Gruppendatei wird nie zweimal geöffnet
     datei_offen_ = Grup_Open_RW();
-    if (datei_offen_) {
-        if (Modus == 0) {
-            if (Grup_Lesen(Index, satz_)) {
-                Felder_fuellen();
-                Kinder_fuellen();
-            }
-        } else {
-            satz_ = TGruRec::leer();
-            Index = Grup_Anzahl;
+    if (Modus == 0) {
+        gelesen_ = datei_offen_ && Grup_Lesen(Index, satz_);
+        if (gelesen_) {
             Felder_fuellen();
+            Kinder_fuellen();
         }
+    } else {
+        // Neue Gruppe: auch ohne offene Datei wird das Formular gefüllt; "Speichern" meldet
+        // dann "Grup_Datei nicht offen" und überschreibt nichts
+        satz_ = TGruRec::leer();
+        Index = Grup_Anzahl;
+        gelesen_ = true;
+        Felder_fuellen();
+    }
+    if (!gelesen_) {
+        // Meldung kam schon; das Fenster bleibt leer, und nichts darin kann schreiben
+        OKBt->setEnabled(false);
+        BtLoeschen->setEnabled(false);
     }
     gesperrt_ = Grup_Sperren();
 }
@@ -220,6 +234,7 @@ void TGruppeF::Felder_fuellen()
     EName->setText(satz_.Name);
     ETyp->setText(satz_.Typ);
     Memo_fuellen(Memo, {satz_.Anmerkung1, satz_.Anmerkung2, satz_.Anmerkung3});
+    Textanfaenge_zeigen(this);
 }
 
 void TGruppeF::Kinder_fuellen()
@@ -234,8 +249,8 @@ void TGruppeF::Kinder_fuellen()
 
 void TGruppeF::OKBtClick()
 {
-    if (!datei_offen_)
-        return; // Datei nicht zu öffnen: es wurde schon gemeldet, schreiben geht nicht
+    if (!gelesen_)
+        return; // nicht gelesen: nie das leere Formular über die Gruppe schreiben
     if (satz_.Eintragung == 0)
         satz_.Eintragung = A_Heute();
     satz_.Kennung = EGruppenkennung->text();
@@ -252,6 +267,8 @@ void TGruppeF::OKBtClick()
     // nie die Gruppe überschreiben, die auf den alten Platz nachgerückt ist.
     if (Index < 0 || Index > Grup_Anzahl)
         Index = Grup_Anzahl;
+    // Ist gru.dat nicht offen (Wiederöffnen nach dem Löschen gescheitert), meldet das Schreiben
+    // "Grup_Datei nicht offen"
     if (!Grup_Schreiben(Index, satz_))
         return;
     if (Index >= Grup_Anzahl)
@@ -261,12 +278,23 @@ void TGruppeF::OKBtClick()
 
 void TGruppeF::BtLoeschenClick()
 {
-    if (!datei_offen_ || Index < 0 || Index >= Grup_Anzahl)
-        return; // nichts Gespeichertes zu löschen
+    if (!gelesen_)
+        return; // nichts gelesen, nichts zu löschen
     const QString nr = QStringLiteral("Eintrag Nr. ") + QString::number(Index);
     if (!A_Abfrage(QStringLiteral("Diesen ") + nr + QStringLiteral(" wirklich löschen?")))
         return;
     const QString kennung = satz_.Kennung.text();
+    if (!datei_offen_) {
+        A_Fehler(Grup_Datei_nicht_offen);
+        return;
+    }
+    if (Index < 0 || Index >= Grup_Anzahl) {
+        // Nie gespeichert (oder schon gelöscht): in gru.dat steht nichts davon, die Datei bleibt,
+        // wie sie ist, und es gibt keine Erfolgsmeldung über eine Gruppe, die es nicht gab
+        Index = -1;
+        LNr->setText(QStringLiteral("-"));
+        return;
+    }
     const bool ok = Grup_Loeschen(Index);
     datei_offen_ = Grup_Datei.offen();
     if (!ok)

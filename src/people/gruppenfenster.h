@@ -67,5 +67,6 @@ private:
 
     TGruRec satz_ = TGruRec::leer();
     bool datei_offen_ = false;
+    bool gelesen_ = false; // Satz gelesen oder neue Gruppe: das Fenster darf schreiben
     bool gesperrt_ = false;
 };

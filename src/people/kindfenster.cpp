@@ -71,9 +71,14 @@ QGroupBox* anschrift(QWidget* eltern, const QString& titel, QLineEdit* vor, QLin
     g->addWidget(mail, 5, 1, 1, 3);
     g->addWidget(mailknopf, 5, 4);
     nach->setAccessibleName(titel + QStringLiteral(" Nachname"));
+    // Zwei Knöpfe "Mail": der Bildschirmleser sagt, an welchen Elternteil
+    mailknopf->setAccessibleName(QStringLiteral("Mail an ") + titel);
     plz->setAccessibleName(titel + QStringLiteral(" PLZ"));
     ort->setAccessibleName(titel + QStringLiteral(" Ort"));
     g->setColumnStretch(3, 1);
+    // Zusätzlicher Platz geht unter die letzte Zeile: beide Kästen haben gleich hohe Zeilen,
+    // auch wenn der zweite eine Zeile mehr hat
+    g->setRowStretch(7, 1);
     return box;
 }
 } // namespace
@@ -253,10 +258,18 @@ void TKindF::FormActivate()
 {
     // Läuft einmal je Fenster: die Kinderdatei wird nie ein zweites Mal geöffnet
     if (Modus == 0) {
-        datei_offen_ = Adr_Open_RW(Nr);
-        if (!datei_offen_ || !Adr_Lesen(Nr, satz_)) {
+        // Nur ein bestehendes adr.dat wird zum Schreiben geöffnet: fehlt es, meldet das Öffnen zum
+        // Lesen den Fehler, und es entsteht weder Ordner noch Datei
+        datei_offen_ = QFileInfo::exists(Adr_Ordner(Nr) + QStringLiteral("adr.dat")) ? Adr_Open_RW(Nr)
+                                                                                       : Adr_Open_Read(Nr);
+        gelesen_ = datei_offen_ && Adr_Lesen(Nr, satz_);
+        if (!gelesen_) {
+            // Meldung kam schon; das Fenster bleibt leer und kann nichts schreiben, sonst
+            // überschriebe "Speichern" das Kind mit dem leeren Formular
             ComboSex->addItems({QStringLiteral("M"), QStringLiteral("W"), QStringLiteral("-")});
-            return; // Meldung kam schon; das Fenster bleibt leer
+            BtSpeichern->setEnabled(false);
+            BtDeaktivierenAnonym->setEnabled(false);
+            return;
         }
     } else {
         Adr_Initialisieren(satz_);
@@ -335,6 +348,7 @@ void TKindF::Felder_fuellen()
     ComboGruppe->setEditText(satz_.Gruppe);
 
     Foto_laden();
+    Textanfaenge_zeigen(this);
     EVorName->setFocus();
 }
 
@@ -354,14 +368,19 @@ void TKindF::Foto_laden()
 
 void TKindF::EVorNameExit()
 {
-    if (!ComboSex->currentText().isEmpty())
+    // Ohne Vornamen gibt es nichts zu raten; sonst bekäme das Feld schon beim ersten Verlassen
+    // des leeren Namens sein Leerzeichen, und der später getippte Name würde nie geraten
+    if (!ComboSex->currentText().isEmpty() || EVorName->text().trimmed().isEmpty())
         return;
-    const QString geschlecht = A_Geschlecht_aus_Vorname(EVorName->text());
-    ComboSex->setEditText(geschlecht.trimmed());
+    // Unbekannter Name: ein Leerzeichen, damit nicht bei jedem Verlassen neu geraten wird
+    ComboSex->setEditText(QString(A_Geschlecht_aus_Vorname(EVorName->text())));
 }
 
 void TKindF::BtSpeichernClick()
 {
+    if (Modus == 0 && !gelesen_)
+        return; // nicht gelesen: nie das leere Formular über das Kind schreiben
+    Markierungen_loeschen(this);
     satz_.Deaktiviert = ChDeaktiviert->isChecked() ? 1 : 0;
     satz_.Anonymisiert = Chanonymisiert->isChecked() ? 1 : 0;
     if (satz_.Eintragung == 0)
@@ -408,7 +427,9 @@ void TKindF::BtSpeichernClick()
         return;
     satz_.GebDatum = geb;
 
-    const QString sex = ComboSex->currentText();
+    // Führende Leerzeichen zählen nicht: tippt der Anwender hinter das Leerzeichen des Ratens,
+    // gilt sein Buchstabe
+    const QString sex = ComboSex->currentText().trimmed();
     satz_.Geschlecht = sex.isEmpty() ? ' ' : sex.toLatin1().at(0);
     satz_.Gruppe = ComboGruppe->currentText().left(10);
     satz_.Risiken = ComboRisiken->currentText();

@@ -54,6 +54,7 @@ private:
 
     TAdrRec satz_ = TAdrRec::leer();
     bool datei_offen_ = false;
+    bool gelesen_ = false; // Modus 0: der Satz wurde gelesen
 };
 
 // Schreibt eine neue Mail an die Adresse mit dem Mailprogramm des Systems.

@@ -1,5 +1,6 @@
 #include "shell/kinderfenster.h"
 #include "common/bausteine.h"
+#include "common/fenster_basis.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -88,7 +89,7 @@ void TKinderF::Aufbauen()
     system->addSeparator();
     QMenu* export_ = system->addMenu(QStringLiteral("Datenexport"));
     MenuItemExportCSVAlle = eintrag(export_, QStringLiteral("MenuItemExportCSVAlle"), QStringLiteral("Daten-Export CSV (Alle Kinder)"));
-    MenuItemMenuItemExportCSVGruppe = eintrag(export_, QStringLiteral("MenuItemMenuItemExportCSVGruppe"), QStringLiteral("Daten-Export CSV (Gruppe)"));
+    MenuItemExportCSVGruppe = eintrag(export_, QStringLiteral("MenuItemExportCSVGruppe"), QStringLiteral("Daten-Export CSV (Gruppe)"));
     QMenu* info = Menue->addMenu(QStringLiteral("&Info"));
     MenuItemHilfe = eintrag(info, QStringLiteral("MenuItemHilfe"), QStringLiteral("Hilfe"), QKeySequence(QStringLiteral("Alt+H")));
     MenuItemHilfeOnline = eintrag(info, QStringLiteral("MenuItemHilfeOnline"), QStringLiteral("Hilfe (online)"));
@@ -134,6 +135,9 @@ void TKinderF::Aufbauen()
     ComboGruppe->setObjectName(QStringLiteral("ComboGruppe"));
     ComboGruppe->setEditable(true);
     ComboGruppe->setInsertPolicy(QComboBox::NoInsert);
+    // Platz für eine ganze Gruppenkennung (zehn Zeichen)
+    ComboGruppe->setMinimumContentsLength(10);
+    ComboGruppe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     auto* gk = new QGridLayout;
     auto* lName = new QLabel(QStringLiteral("N&ame"), this);
@@ -149,6 +153,9 @@ void TKinderF::Aufbauen()
     gk->addWidget(AendernBt, 2, 2);
     gk->addWidget(BtNeu, 2, 3);
     auto* uebersicht = new QGroupBox(QStringLiteral("Übersicht"), this);
+    uebersicht->setObjectName(QStringLiteral("KastenUebersicht"));
+    // Eigener Name für Bildschirmleser, nicht der des umgebenden Kastens "Kinder (Adressen)"
+    uebersicht->setAccessibleName(QStringLiteral("Übersicht Kinder"));
     auto* gu = new QGridLayout(uebersicht);
     gu->addWidget(RBSortiert, 0, 0);
     gu->addWidget(RBnumerisch, 0, 1);
@@ -272,7 +279,7 @@ void TKinderF::Aufbauen()
                                                       BtAusfluegePlanung, BtAusfluege, BtEditor, BtDatentest})
         w->setEnabled(false);
     for (QAction* a : {MenuItem7, MenuItemWartung, MenuItemKonfig, MenuItemRekonstruktion,
-                       MenuItemExportCSVAlle, MenuItemMenuItemExportCSVGruppe, MenuItemUeberMH})
+                       MenuItemExportCSVAlle, MenuItemExportCSVGruppe, MenuItemUeberMH})
         a->setEnabled(false);
 
     // Verbindungen
@@ -308,7 +315,7 @@ void TKinderF::Aufbauen()
     connect(MenuItemZw, &QAction::triggered, this, &TKinderF::MenuItemZwClick);
     connect(MenuItemUpdate, &QAction::triggered, this, &TKinderF::MenuItemUpdateClick);
     connect(MenuItemExportCSVAlle, &QAction::triggered, this, &TKinderF::MenuItemExportClick);
-    connect(MenuItemMenuItemExportCSVGruppe, &QAction::triggered, this, &TKinderF::MenuItemExportGrClick);
+    connect(MenuItemExportCSVGruppe, &QAction::triggered, this, &TKinderF::MenuItemExportGrClick);
     connect(MenuItemHilfe, &QAction::triggered, this, &TKinderF::MenuItemHilfeClick);
     connect(MenuItemHilfeOnline, &QAction::triggered, this, &TKinderF::MenuItemHilfeOnlineClick);
     connect(MenuItemUeberMH, &QAction::triggered, this, &TKinderF::MenuItemUeberMHClick);
@@ -330,6 +337,7 @@ bool TKinderF::eventFilter(QObject* objekt, QEvent* ereignis)
 void TKinderF::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
+    Tabfolge_nach_Lage(this);
     if (!aktiviert_ && StartBeimZeigen)
         QTimer::singleShot(0, this, &TKinderF::FormActivate);
 }

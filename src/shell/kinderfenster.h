@@ -55,7 +55,7 @@ public:
     QMenuBar* Menue;
     QAction *MenuItemAnwender, *MenuItem7, *MenuItemWartung, *MenuItemKonfig, *MenuItemEntsperr;
     QAction *MenuItemRekonstruktion, *MenuItemZw, *MenuItemUpdate, *MenuItemExportCSVAlle;
-    QAction *MenuItemMenuItemExportCSVGruppe, *MenuItemHilfe, *MenuItemHilfeOnline, *MenuItemUeberMH;
+    QAction *MenuItemExportCSVGruppe, *MenuItemHilfe, *MenuItemHilfeOnline, *MenuItemUeberMH;
 
 public Q_SLOTS:
     void FormCreate();

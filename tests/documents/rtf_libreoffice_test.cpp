@@ -16,7 +16,7 @@ class RtfLibreofficeTest : public QObject
     QTemporaryDir ordner_;
     QString soffice_;
     QTextDocument brief_;
-    QString rtfDatei_;
+    QString rtf_datei_;
 
     // soffice --convert-to in einem eigenen, frischen Profil; gibt die erzeugte Datei zurück
     QByteArray umwandeln(const QString& filter, const QString& endung)
@@ -26,7 +26,7 @@ class RtfLibreofficeTest : public QObject
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(soffice_, {QStringLiteral("-env:UserInstallation=file://") + ordner_.filePath(QStringLiteral("profil")),
                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
-                           QStringLiteral("--outdir"), aus, rtfDatei_});
+                           QStringLiteral("--outdir"), aus, rtf_datei_});
         if (!p.waitForFinished(240000)) {
             p.kill();
             p.waitForFinished();
@@ -81,8 +81,8 @@ private Q_SLOTS:
         c.insertBlock(QTextBlockFormat(), QTextCharFormat());
         c.insertText(QStringLiteral("Mit freundlichen Gr\u00fc\u00dfen"), QTextCharFormat());
 
-        rtfDatei_ = ordner_.filePath(QStringLiteral("brief.rtf"));
-        QVERIFY(Rtf_Speichern(brief_, rtfDatei_));
+        rtf_datei_ = ordner_.filePath(QStringLiteral("brief.rtf"));
+        QVERIFY(Rtf_Speichern(brief_, rtf_datei_));
     }
 
     void textKommtGenauAn()
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(text, Rtf_Rohtext(brief_) + QLatin1Char('\n'));
     }
 
-    void formateKommenAn()
+    void formate_kommen_an()
     {
         QString html = QString::fromUtf8(umwandeln(QStringLiteral("html"), QStringLiteral("html")));
         html.replace(QLatin1Char('\n'), QLatin1Char(' ')); // LibreOffice bricht lange Zeilen um

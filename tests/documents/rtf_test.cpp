@@ -5,6 +5,7 @@
 #include "rtf_hilfe.h"
 #include "testumgebung.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
@@ -54,15 +55,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("datei");
         const QStringList alle = Rtf_Testdateien();
-        int mitText = 0;
+        int mit_text = 0;
         for (const QString& rtf : alle) {
             const QString txt = rtf.chopped(4) + QStringLiteral(".txt");
             if (QFile::exists(Rtf_Datenordner() + QLatin1Char('/') + txt)) {
                 QTest::newRow(qPrintable(rtf)) << rtf;
-                ++mitText;
+                ++mit_text;
             }
         }
-        QVERIFY2(mitText >= 23, "Testdateien fehlen");
+        QVERIFY2(mit_text >= 23, "Testdateien fehlen");
     }
     void vorlagen()
     {
@@ -77,7 +78,7 @@ private Q_SLOTS:
     }
 
     // Alle Dateien, auch die ohne .txt (Tabellen, Listen, Fußnoten, verborgener Text)
-    void alleDateien_data()
+    void alle_dateien_data()
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QStringList>("enthalten");
@@ -104,7 +105,7 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(rtf)) << rtf << s.first << s.second;
         }
     }
-    void alleDateien()
+    void alle_dateien()
     {
         QFETCH(QString, datei);
         QFETCH(QStringList, enthalten);
@@ -280,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(Rtf_Verbotene_Zeichen(d.toRawText()), QString());
     }
 
-    void zeilenumbruchBleibtImAbsatz()
+    void zeilenumbruch_bleibt_im_absatz()
     {
         QTextDocument d;
         Rtf_Lesen("{\\rtf1 a\\line b\\par c}", d);
@@ -305,6 +306,10 @@ private Q_SLOTS:
              "Liberation Serif");
         fall("ohne Semikolon", "{\\fonttbl{\\f0 Arial}}", "\\f0 x", "Arial");
         fall("Leerzeichen außen", "{\\fonttbl{\\f0   Courier New  ;}}", "\\f0 x", "Courier New");
+        // Zeilenumbrüche in der Schrifttabelle trennen nur; danach folgen weiter Steuerwörter
+        fall("LF vor fcharset", "{\\fonttbl{\\f0\\fswiss\n  \\fcharset0 Arial;}}", "\\f0 x", "Arial");
+        fall("CRLF vor fcharset", "{\\fonttbl{\\f0\\fswiss\r\n\\fcharset0 Arial;}}", "\\f0 x", "Arial");
+        fall("LF nach Nummer", "{\\fonttbl\n{\\f0\n\\fnil\n\\fcharset0\nArial;}\n}", "\\f0 x", "Arial");
         fall("unbekannte Nummer", "{\\fonttbl{\\f0 Arial;}}", "\\f7 x", "-");
         fall("deff", "\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 Verdana;}}", "x", "Verdana");
         fall("plain nimmt deff", "\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 Verdana;}}", "\\f0\\plain x", "Verdana");
@@ -319,7 +324,32 @@ private Q_SLOTS:
         QCOMPARE(Rtf_Zeichenbeschreibung(Format_bei(d, "x"), "-"), "12pt schrift=" + schrift);
     }
 
-    void schriftUndFarbtabelle()
+    void viele_formatwechsel_in_einem_absatz()
+    {
+        // 16 000 Läufe in einem Absatz, mit Seitenformat wie im Editor. Früher legte Qt den Absatz
+        // bei jedem Einfügen neu aus (quadratisch: Minuten); heute entsteht er in einem Bearbeitungsblock.
+        QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ";
+        for (int i = 0; i < 8000; ++i)
+            rtf += "\\b a\\b0 b";
+        rtf += "\\par}";
+        QTextDocument d;
+        d.setPageSize(QSizeF(794, 1123));
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(Rtf_Lesen(rtf, d));
+        QVERIFY(d.pageCount() >= 1); // Layout gehört zur Ladezeit
+        const qint64 ms = uhr.elapsed();
+        QCOMPARE(d.blockCount(), 1);
+        QCOMPARE(d.characterCount(), 16001);
+        int laeufe = 0;
+        for (auto it = d.begin().begin(); !it.atEnd(); ++it)
+            ++laeufe;
+        QCOMPARE(laeufe, 16000);
+        qInfo("16000 Läufe gelesen in %lld ms", ms);
+        QVERIFY2(ms < 30000, qPrintable(QString::number(ms) + " ms"));
+    }
+
+    void schrift_und_farbtabelle()
     {
         // Farbe 0 = automatisch, leere Einträge, Schrift ohne Gruppen, Unterstreichungsfarbe ist keine Unterstreichung
         QTextDocument d;
@@ -338,7 +368,7 @@ private Q_SLOTS:
     }
 
     // Kaputte Eingaben: nie abstürzen, hängen oder über das Ende lesen; lesen, was lesbar ist.
-    void kaputteEingaben_data()
+    void kaputte_eingaben_data()
     {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("text");
@@ -385,7 +415,7 @@ private Q_SLOTS:
         fall("halbes Doppelbyte", "{\\rtf1\\ansicpg932 \\'82}x", "x");
         fall("NUL-Bytes", QByteArray("{\\rtf1 a\0b\\\0c}", 14), "abc");
     }
-    void kaputteEingaben()
+    void kaputte_eingaben()
     {
         QFETCH(QByteArray, rtf);
         QFETCH(QString, text);
@@ -418,7 +448,7 @@ private Q_SLOTS:
 
     // --- Schreiben -------------------------------------------------------------------------------
 
-    void schreiberKopfUndAufbau()
+    void schreiber_kopf_und_aufbau()
     {
         QTextDocument d;
         QTextCursor c(&d);
@@ -451,7 +481,7 @@ private Q_SLOTS:
         QCOMPARE(tiefe, 0);
     }
 
-    void schreiberZeichen_data()
+    void schreiber_zeichen_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("rtf");
@@ -468,7 +498,7 @@ private Q_SLOTS:
         QTest::newRow("Zeilenumbruch") << "a\u2028b" << "a\\line b";
         QTest::newRow("unbelegtes cp1252") << "\u0081" << "\\u129?";
     }
-    void schreiberZeichen()
+    void schreiber_zeichen()
     {
         QFETCH(QString, text);
         QFETCH(QString, rtf);
@@ -477,7 +507,7 @@ private Q_SLOTS:
         QCOMPARE(Nur_Rtf_Text(Rtf_Schreiben(d)), rtf);
     }
 
-    void schreiberFormate_data()
+    void schreiber_formate_data()
     {
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("lauf");
@@ -492,7 +522,7 @@ private Q_SLOTS:
         QTest::newRow("Schrift") << "Courier New" << "{\\plain\\f1\\fs24 x}";
         QTest::newRow("hoch") << "hoch" << "{\\plain\\f0\\fs24\\super x}";
     }
-    void schreiberFormate()
+    void schreiber_formate()
     {
         QFETCH(QString, art);
         QFETCH(QString, lauf);
@@ -527,7 +557,7 @@ private Q_SLOTS:
             QVERIFY(rtf.contains("{\\f1\\fnil\\fcharset0 Courier New;}}"));
     }
 
-    void schreiberAbsatz_data()
+    void schreiber_absatz_data()
     {
         QTest::addColumn<int>("ausrichtung");
         QTest::addColumn<QString>("pard");
@@ -538,7 +568,7 @@ private Q_SLOTS:
         QTest::newRow("rechts mit Tabs und Einzug")
             << int(Qt::AlignRight | Qt::AlignVCenter) << "\\pard\\qr\\li720\\fi-360\\tqc\\tx1000\\tqr\\tx2000\\tx3000\\plain";
     }
-    void schreiberAbsatz()
+    void schreiber_absatz()
     {
         QFETCH(int, ausrichtung);
         QFETCH(QString, pard);
@@ -561,13 +591,13 @@ private Q_SLOTS:
 
     // --- Lesen → Schreiben → Lesen -----------------------------------------------------------
 
-    void rundreiseDateien_data()
+    void rundreise_dateien_data()
     {
         QTest::addColumn<QString>("datei");
         for (const QString& rtf : Rtf_Testdateien())
             QTest::newRow(qPrintable(rtf)) << rtf;
     }
-    void rundreiseDateien()
+    void rundreise_dateien()
     {
         QFETCH(QString, datei);
         QTextDocument a;
@@ -580,14 +610,14 @@ private Q_SLOTS:
         QCOMPARE(Rtf_Schreiben(b), rtf);
     }
 
-    void rundreiseGebaut_data()
+    void rundreise_gebaut_data()
     {
         QTest::addColumn<int>("art");
         QTest::newRow("leeres Dokument") << 0;
         QTest::newRow("nur leere Absätze") << 1;
         QTest::newRow("Brief mit allen Formaten") << 2;
     }
-    void rundreiseGebaut()
+    void rundreise_gebaut()
     {
         QFETCH(int, art);
         QTextDocument a;

@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(d.isUndoAvailable());
     }
 
-    void ladenFehler_data()
+    void laden_fehler_data()
     {
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<int>("code");
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QTest::newRow("Ordner fehlt") << "texte/fehlt.rtf" << 2;
         QTest::newRow("ist ein Ordner") << "ordner" << 5;
     }
-    void ladenFehler()
+    void laden_fehler()
     {
         QFETCH(QString, pfad);
         QFETCH(int, code);
@@ -143,14 +143,14 @@ private Q_SLOTS:
                                                                  "pt schrift=" + d.defaultFont().family()});
     }
 
-    void speichernFehler_data()
+    void speichern_fehler_data()
     {
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<int>("code");
         QTest::newRow("Ordner fehlt") << "fehlt/brief.rtf" << 2;
         QTest::newRow("Ziel ist ein Ordner") << "ordner" << 5;
     }
-    void speichernFehler()
+    void speichern_fehler()
     {
         QFETCH(QString, pfad);
         QFETCH(int, code);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(c.position(), position);
     }
 
-    void ausrichtungOhneDokument()
+    void ausrichtung_ohne_dokument()
     {
         QVERIFY(!Rtf_Ausrichtung_setzen(QTextCursor(), Qt::AlignRight));
     }

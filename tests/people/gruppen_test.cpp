@@ -9,10 +9,12 @@
 #include "testumgebung.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -138,6 +140,106 @@ private Q_SLOTS:
         QCOMPARE(kennungen_auf_platte(), (QStringList{"A", "B"}));
         f.reject();
         QVERIFY(!Sperre_vorhanden("gru.def"));
+    }
+
+    void nachLesefehler_schreibtNichts_data()
+    {
+        QTest::addColumn<bool>("datei_da");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Index hinter dem Ende") << true << 5 << "Gruppen-Datei i=5 Grup_Anzahl=2";
+        QTest::newRow("gru.dat fehlt") << false << 0 << "Gruppen-Datei: Fehler beim Öffnen";
+    }
+    void nachLesefehler_schreibtNichts()
+    {
+        QFETCH(bool, datei_da);
+        QFETCH(int, index);
+        QFETCH(QString, meldung);
+        if (datei_da)
+            gruppen_schreiben({gruppe("A"), gruppe("B")});
+        const QByteArray vorher = Datei_lesen("gru.dat");
+        TGruppeF f;
+        f.Modus = 0;
+        f.Index = index;
+        f.aktivieren();
+        QCOMPARE(u->ui.meldungen(), QStringList{meldung});
+        QCOMPARE(f.EGruppenkennung->text(), QString());
+        QVERIFY(!f.OKBt->isEnabled());
+        QVERIFY(!f.BtLoeschen->isEnabled());
+        f.EGruppenkennung->setText("leer");
+        f.OKBtClick();
+        f.BtLoeschenClick();
+        QVERIFY(!f.geschlossen());
+        QCOMPARE(u->ui.anzahl(Ereignis::Abfrage), 0);
+        QCOMPARE(u->ui.meldungen().size(), 1);
+        QCOMPARE(QFileInfo::exists("gru.dat"), datei_da);
+        QCOMPARE(Datei_lesen("gru.dat"), vorher);
+        f.reject();
+        QVERIFY(!Sperre_vorhanden("gru.def"));
+    }
+
+    void neueGruppe_ohneDatei_meldetNichtOffen()
+    {
+        TGruppeF f;
+        f.Modus = 1;
+        f.aktivieren();
+        QCOMPARE(u->ui.meldungen(), QStringList{"Gruppen-Datei: Fehler beim Öffnen"});
+        QCOMPARE(f.LEintragung_am->text(), QStringLiteral("*** NEU ***"));
+        f.EGruppenkennung->setText("Igel");
+        f.OKBtClick();
+        QVERIFY(!f.geschlossen());
+        QCOMPARE(u->ui.texte(Ereignis::Fehler), (QStringList{"Gruppen-Datei: Fehler beim Öffnen", "Grup_Datei nicht offen"}));
+        QVERIFY(!QFileInfo::exists("gru.dat"));
+        f.reject();
+    }
+
+    void loeschen_fragtAuchBeiNeuerGruppe()
+    {
+        gruppen_schreiben({gruppe("A"), gruppe("B")});
+        const QByteArray vorher = Datei_lesen("gru.dat");
+        TGruppeF f;
+        f.Modus = 1;
+        f.aktivieren();
+        f.EGruppenkennung->setText("neu");
+        u->ui.antworten << false << true;
+        f.BtLoeschenClick();
+        f.BtLoeschenClick();
+        QCOMPARE(u->ui.texte(Ereignis::Abfrage),
+                 (QStringList{"Diesen Eintrag Nr. 2 wirklich löschen?", "Diesen Eintrag Nr. 2 wirklich löschen?"}));
+        QCOMPARE(Datei_lesen("gru.dat"), vorher);
+        QCOMPARE(f.LNr->text(), QStringLiteral("-"));
+        QVERIFY(u->ui.meldungen().isEmpty());
+    }
+
+    void loeschen_Lesefehler_laesstGruDatStehen()
+    {
+        gruppen_schreiben({gruppe("A"), gruppe("B"), gruppe("C")});
+        TGruppeF f;
+        f.Index = 0;
+        f.aktivieren();
+        // Ein anderer Arbeitsplatz hat die Datei inzwischen gekürzt
+        const QByteArray gekuerzt = Datei_lesen("gru.dat").left(int(sizeof(TGruRec)) + 10);
+        Datei_schreiben("gru.dat", gekuerzt);
+        u->ui.antworten << true;
+        f.BtLoeschenClick();
+        QCOMPARE(u->ui.texte(Ereignis::Fehler), QStringList{"Gruppen-Datei: Fehler beim Lesen"});
+        QVERIFY(u->ui.texte(Ereignis::Info).isEmpty());
+        QCOMPARE(Datei_lesen("gru.dat"), gekuerzt);
+        QVERIFY(!QFileInfo::exists("gru2.dat"));
+        QCOMPARE(f.LNr->text(), QStringLiteral("0"));
+    }
+
+    void uebersicht_schneidetNichtsAb()
+    {
+        gruppen_schreiben({gruppe("WWWWWWWWWW", "Wichtel"), gruppe("Igel")});
+        TGrupUebersF ue;
+        ue.aktivieren();
+        const QHeaderView* kopf = ue.Grid->horizontalHeader();
+        for (int s : {0, 2, 3, 4})
+            QVERIFY2(ue.Grid->columnWidth(s) >= kopf->sectionSizeHint(s), qPrintable(QString::number(s)));
+        QVERIFY(ue.Grid->columnWidth(0) >= 100);
+        QVERIFY(ue.Grid->columnWidth(0) > ue.Grid->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW")));
+        QCOMPARE(ue.Grid->columnWidth(2), 200);
     }
 
     void vierZeilen_werdenAbgewiesen()

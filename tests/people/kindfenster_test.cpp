@@ -1,6 +1,7 @@
 // Kinderfenster: neues Kind anlegen (Byte für Byte), Prüfungen beim Speichern,
 // Geschlecht raten, deaktivieren und anonymisieren.
 #include "common/datum.h"
+#include "common/eingabefelder.h"
 #include "people/kinddatei.h"
 #include "people/kindfenster.h"
 #include "shell/start.h"
@@ -8,6 +9,7 @@
 #include "storage/saetze.h"
 #include "testumgebung.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -164,10 +166,37 @@ private Q_SLOTS:
         f.EVorName->setText("Jan Peter");
         f.EVorNameExit();
         QCOMPARE(f.ComboSex->currentText(), QStringLiteral("W"));
+        // Unbekannter Name: ein Leerzeichen; danach wird nicht mehr geraten
         f.ComboSex->setEditText("");
         f.EVorName->setText("Kim");
         f.EVorNameExit();
+        QCOMPARE(f.ComboSex->currentText(), QStringLiteral(" "));
+        f.EVorName->setText("Anna");
+        f.EVorNameExit();
+        QCOMPARE(f.ComboSex->currentText(), QStringLiteral(" "));
+        f.BtSpeichernClick();
+        TAdrRec r;
+        QVERIFY(Adr_Einmal_Lesen(1, r));
+        QCOMPARE(r.Geschlecht, ' ');
+    }
+
+    void geschlecht_leererVorname_ratetNicht_getippterBuchstabeZaehlt()
+    {
+        TKindF f;
+        f.Modus = 1;
+        f.aktivieren();
+        f.EVorNameExit(); // Name noch leer: nichts raten
         QCOMPARE(f.ComboSex->currentText(), QString());
+        f.EVorName->setText("Kim");
+        f.EVorNameExit();
+        QCOMPARE(f.ComboSex->currentText(), QStringLiteral(" "));
+        // Der Anwender tippt hinter das Leerzeichen
+        f.ComboSex->lineEdit()->end(false);
+        QTest::keyClicks(f.ComboSex->lineEdit(), "M");
+        f.BtSpeichernClick();
+        TAdrRec r;
+        QVERIFY(Adr_Einmal_Lesen(1, r));
+        QCOMPARE(r.Geschlecht, 'M');
     }
 
     void langerUmlautName_wirdAnZeichengrenzeGekuerzt()
@@ -233,9 +262,126 @@ private Q_SLOTS:
         f.aktivieren();
         QCOMPARE(u->ui.meldungen(), QStringList{"Kinder-Datei adr.dat: Fehler beim Lesen!"});
         QCOMPARE(f.EVorName->text(), QString());
+        // Nichts darf das leere Formular über das Kind schreiben
+        QVERIFY(!f.BtSpeichern->isEnabled());
+        QVERIFY(!f.BtDeaktivierenAnonym->isEnabled());
+        f.EVorName->setText("Neu");
+        f.BtSpeichernClick();
+        QVERIFY(!f.geschlossen());
+        QCOMPARE(Datei_lesen("00001/adr.dat"), QByteArray(1000, 'x'));
+        QCOMPARE(u->ui.meldungen().size(), 1);
         f.reject();
         QCOMPARE(QFileInfo("00001/adr.dat").size(), 1000);
         QVERIFY(!Adr_Datei.offen());
+    }
+
+    void ohneKindordner_nichtsZuSchreiben()
+    {
+        Kind_schreiben(1, "Anna", "Berg");
+        TKindF f;
+        f.Nr = 2; // gibt es nicht
+        f.aktivieren();
+        QCOMPARE(u->ui.meldungen().size(), 1);
+        QVERIFY(!f.BtSpeichern->isEnabled());
+        f.BtSpeichernClick();
+        QVERIFY(!QFileInfo::exists("00002"));
+        QCOMPARE(u->ui.meldungen().size(), 1);
+    }
+
+    void tabfolge_folgtDemBildschirm()
+    {
+        TKindF f;
+        f.Modus = 1;
+        f.resize(1240, 740);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.EVorName->setFocus();
+        QStringList folge;
+        for (int i = 0; i < 60; ++i) {
+            QWidget* w = QApplication::focusWidget();
+            QVERIFY(w);
+            // Das Eingabefeld einer Auswahl steht für seine Auswahl
+            while (w && w->objectName().isEmpty() && w != &f)
+                w = w->parentWidget();
+            if (!folge.isEmpty() && w->objectName() == folge.first())
+                break;
+            folge << w->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QStringList anschrift1{"EVorName1", "ENachName1", "EZusatz1", "EStrasse1", "ELand1", "EPLZ1", "EOrt1", "ETel1",
+                               "EEMail1", "BtMail1"};
+        QStringList anschrift2 = anschrift1;
+        anschrift2.replaceInStrings("1", "2");
+        const QStringList erwartet = QStringList{"EVorName", "ENachName", "EGebDatum", "ComboSex", "ComboGruppe"}
+                                     + anschrift1 + anschrift2
+                                     + QStringList{"ChEltern2", "ComboRisiken", "ComboKrankh", "ComboEssen",
+                                                   "ComboAusfluege1", "ChBez1", "ComboAusfluege2", "ChBez2",
+                                                   "ComboAusfluege3", "ChBez3", "Memo", "ChDeaktiviert", "Chanonymisiert",
+                                                   "BtDeaktivierenAnonym", "BtSpeichern", "BtHilfe", "EndeBt"};
+        QCOMPARE(folge, erwartet);
+    }
+
+    void anschriften_gleicheZeilen_undMailknoepfeBenannt()
+    {
+        TKindF f;
+        f.Modus = 1;
+        f.resize(1240, 740);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QList<QPair<QWidget*, QWidget*>> paare{{f.EVorName1, f.EVorName2}, {f.EStrasse1, f.EStrasse2},
+                                                     {f.EEMail1, f.EEMail2}, {f.BtMail1, f.BtMail2}};
+        for (const auto& [links, rechts] : paare) {
+            QCOMPARE(links->mapTo(&f, QPoint()).y(), rechts->mapTo(&f, QPoint()).y());
+            QCOMPARE(links->height(), rechts->height());
+        }
+        QVERIFY2(f.minimumSizeHint().width() <= 1280 && f.minimumSizeHint().height() <= 740,
+                 qPrintable(QStringLiteral("%1x%2").arg(f.minimumSizeHint().width()).arg(f.minimumSizeHint().height())));
+        QVERIFY(!f.BtMail1->accessibleName().isEmpty());
+        QVERIFY(f.BtMail1->accessibleName() != f.BtMail2->accessibleName());
+    }
+
+    void langeTexte_zeigenIhrenAnfang()
+    {
+        const QString mail = QStringLiteral("eine.sehr.lange.adresse.der.eltern.mit.vielen.teilen@beispiel-kita-verein.de");
+        const QString ausflug = QStringLiteral("Ausflug in den Tierpark mit Picknick am See und Rückfahrt mit dem Bus um fünf");
+        TKindF f;
+        f.Modus = 1;
+        f.aktivieren();
+        f.EEMail1->setText(mail);
+        f.ComboAusfluege1->setEditText(ausflug);
+        f.BtSpeichernClick();
+        QVERIFY(f.geschlossen());
+
+        TKindF g;
+        g.Nr = 1;
+        g.aktivieren();
+        QCOMPARE(g.EEMail1->text(), mail);
+        QCOMPARE(g.EEMail1->cursorPosition(), 0);
+        QCOMPARE(g.ComboAusfluege1->currentText(), ausflug);
+        QCOMPARE(g.ComboAusfluege1->lineEdit()->cursorPosition(), 0);
+    }
+
+    void roteMarkierung_verschwindetNachKorrektur()
+    {
+        TKindF f;
+        f.Modus = 1;
+        f.aktivieren();
+        f.EGebDatum->setText("31.2.2020");
+        f.BtSpeichernClick();
+        QVERIFY(Feld_ist_rot(f.EGebDatum));
+        // Datum verbessert, dafür ist die PLZ falsch: nur die PLZ bleibt rot
+        f.EGebDatum->setText("1.2.2020");
+        f.EPLZ1->setText("abc");
+        f.BtSpeichernClick();
+        QVERIFY(!f.geschlossen());
+        QVERIFY(Feld_ist_rot(f.EPLZ1));
+        QVERIFY(!Feld_ist_rot(f.EGebDatum));
+        // Tippt der Anwender im roten Feld, ist die Markierung weg
+        QTest::keyClick(f.EPLZ1, Qt::Key_Backspace);
+        QVERIFY(!Feld_ist_rot(f.EPLZ1));
+        QCOMPARE(f.EPLZ1->palette().color(QPalette::Base), QApplication::palette(f.EPLZ1).color(QPalette::Base));
     }
 
     void mailUndHilfe()

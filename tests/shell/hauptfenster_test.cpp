@@ -85,6 +85,50 @@ private Q_SLOTS:
         QVERIFY(u->ui.meldungen().isEmpty());
     }
 
+    void layout_passtIn1280x800_undGruppenauswahlZeigtZehnZeichen()
+    {
+        Programmdatei_anlegen("1.0.0.0");
+        TGruRec g = TGruRec::leer();
+        g.Kennung = QStringLiteral("Wichtelzwe");
+        Datei_schreiben("gru.dat", QByteArray(reinterpret_cast<const char*>(&g), sizeof g));
+        u->ui.eingaben.enqueue(QString());
+        f->FormActivate();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        // Platz für Titelleiste und Taskleiste bleibt
+        QVERIFY2(f->minimumSizeHint().width() <= 1280 && f->minimumSizeHint().height() <= 740,
+                 qPrintable(QStringLiteral("%1x%2").arg(f->minimumSizeHint().width()).arg(f->minimumSizeHint().height())));
+        f->ComboGruppe->setCurrentIndex(0);
+        const QLineEdit* e = f->ComboGruppe->lineEdit();
+        QVERIFY2(e->width() >= e->fontMetrics().horizontalAdvance(QStringLiteral("Wichtelzwe")) + 4,
+                 qPrintable(QString::number(e->width())));
+        // Der innere Kasten hat seinen eigenen Namen für Bildschirmleser
+        auto* kasten = f->findChild<QWidget*>(QStringLiteral("KastenUebersicht"));
+        QVERIFY(kasten);
+        QVERIFY(!kasten->accessibleName().isEmpty() && kasten->accessibleName() != QStringLiteral("Kinder (Adressen)"));
+    }
+
+    void tabfolge_folgtDemBildschirm()
+    {
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        // Von oben nach unten, in einer Zeile von links nach rechts; die Spalten bleiben beisammen
+        QStringList folge;
+        QWidget* w = f->AnwName;
+        for (int i = 0; i < 80 && (folge.isEmpty() || w != f->AnwName); ++i, w = w->nextInFocusChain())
+            if (w->isVisibleTo(f.get()) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()
+                && !w->objectName().startsWith(QLatin1String("qt_")))
+                folge << w->objectName();
+        // Gesperrte Knöpfe stehen mit in der Reihe: sie werden frei, sobald ihr Fenster gebaut ist
+        const QStringList erwartet{"AnwName", "SuchenBt", "AListe", "AnwNr", "AendernBt", "BtNeu", "RBSortiert",
+                                   "RBnumerisch", "EUebersnachAlter", "ComboGruppe", "BtAlleKinder",
+                                   "BtAlleGruppen", "BtGruppeNeu", "BtAlleKontakte", "BtKontakteNeu",
+                                   "BtMitarbeiterUebers", "BtMitarbeiterNeu", "BtEinnAusg", "BtEditor", "BtKalender",
+                                   "BtHeute", "ListBoxKal", "BtAusfluegePlanung", "BtAusfluege", "BtDatentest",
+                                   "BtHilfe", "EndeBt"};
+        QCOMPARE(folge, erwartet);
+    }
+
     void start_ohneLogo_Hinweis()
     {
         Programmdatei_anlegen("1.0.0.0");
