@@ -1,4 +1,6 @@
 // Handler des Hauptfensters: Start, Suche, Öffnen der Kinder und aller anderen Fenster.
+#include "calendar/kalender.h"
+#include "calendar/kalenderfenster.h"
 #include "common/datum.h"
 #include "common/eingabe.h"
 #include "common/eingabefelder.h"
@@ -40,6 +42,13 @@ bool frei(const QString& marke, const QString& hinweis)
     return false;
 }
 
+// Tage mit Kalendereinträgen (ohne die Farbschablonen), in Dateifolge
+void kalenderliste_fuellen(QListWidget* liste)
+{
+    liste->clear();
+    liste->addItems(Kal_Tagesliste());
+}
+
 bool admin(const QString& hinweis)
 {
     if (AdminModus)
@@ -72,7 +81,7 @@ void TKinderF::FormActivate()
         return beenden();
 
     Startfuellung();
-    // Kalenderliste: kommt mit dem Kalender
+    kalenderliste_fuellen(ListBoxKal);
 
     Konfiguration_lesen();
 
@@ -264,14 +273,33 @@ void TKinderF::BtEinnAusgClick()
 
 // ------------------------------------------------------------- Zeitverwaltung, Editor, Datentest
 
-void TKinderF::BtKalenderClick() {}
+// Nach Monatsfenster und "Heute" kann es neue Seiten geben: die Liste zeigt sie gleich
+void TKinderF::BtKalenderClick()
+{
+    TKalenderF f(this);
+    Dienste().fenster_zeigen(&f);
+    kalenderliste_fuellen(ListBoxKal);
+    Fokus_Name();
+}
 
 void TKinderF::BtHeuteClick()
 {
-    frei(QStringLiteral("kal.def"), QStringLiteral("Kalenderdatei in Bearbeitung und daher gesperrt. Abbruch."));
+    if (frei(QStringLiteral("kal.def"), KalenderGesperrtText)) {
+        Tagesplaner_zeigen(this, A_Heute());
+        kalenderliste_fuellen(ListBoxKal);
+    }
+    Fokus_Name();
 }
 
-void TKinderF::ListBoxKalDblClick() {}
+void TKinderF::ListBoxKalDblClick()
+{
+    // Kein Markentest hier; der Tagesplaner nimmt kal.def selbst oder weist ab
+    const QListWidgetItem* eintrag = ListBoxKal->currentItem();
+    if (!eintrag)
+        return;
+    Tagesplaner_zeigen(this, A_Datum_aus_Text(eintrag->text()));
+    kalenderliste_fuellen(ListBoxKal);
+}
 void TKinderF::BtAusfluegeClick() {}
 void TKinderF::BtAusfluegePlanungClick() {}
 void TKinderF::BtEditorClick() {}
