@@ -271,7 +271,7 @@ void TKinderF::Aufbauen()
                                                       BtMitarbeiterNeu, BtEinnAusg, BtKalender, BtHeute,
                                                       BtAusfluegePlanung, BtAusfluege, BtEditor, BtDatentest})
         w->setEnabled(false);
-    for (QAction* a : {MenuItemAnwender, MenuItem7, MenuItemWartung, MenuItemKonfig, MenuItemRekonstruktion,
+    for (QAction* a : {MenuItemAnwender, MenuItem7, MenuItemKonfig,
                        MenuItemExportCSVAlle, MenuItemMenuItemExportCSVGruppe, MenuItemUeberMH})
         a->setEnabled(false);
 

@@ -6,6 +6,7 @@
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "common/texte.h"
+#include "maintenance/wartungsfenster.h"
 #include "people/gruppen.h"
 #include "people/gruppenfenster.h"
 #include "people/kinddatei.h"
@@ -308,7 +309,12 @@ void TKinderF::MenuItemUpdateClick() { A_Im_Browser_oeffnen(Hersteller_Webadress
 
 void TKinderF::MenuItemAnwenderClick() { admin(QStringLiteral("Dieses Menue ist nur im Admin-Status zugänglich.")); }
 void TKinderF::MenuItem7Click() {}
-void TKinderF::MenuItemWartungClick() {}
+void TKinderF::MenuItemWartungClick()
+{
+    TWartungF f(this);
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
+}
 void TKinderF::MenuItemKonfigClick() {}
 
 void TKinderF::MenuItemEntsperrClick()
