@@ -4,6 +4,7 @@
 #include "platform/fehlercode.h"
 #include "platform/rohdatei.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSysInfo>
@@ -55,6 +56,18 @@ Kopierfehler roh_kopieren(const QByteArray& quelle, const QByteArray& ziel)
         return {S_ISDIR(st.st_mode) ? EISDIR : EACCES, Zugriff::Lesen};
     }
     ::fcntl(ein, F_SETFL, ::fcntl(ein, F_GETFL) & ~O_NONBLOCK);
+
+    // Ein vorhandenes Ziel wird nur ersetzt, solange wir seine Sperre halten: hat ein anderes
+    // Programm es als Satzdatei offen, ist das wie unter Windows eine Freigabeverletzung (32).
+    // Die Sperre gilt bis nach dem Umbenennen; ein Ziel, das sich nicht zum Schreiben öffnen
+    // lässt, kann auch kein anderer als Satzdatei offen halten.
+    Rohdatei altes_ziel;
+    struct stat zst;
+    if (::stat(ziel.constData(), &zst) == 0 && S_ISREG(zst.st_mode)
+        && altes_ziel.oeffnen(QFile::decodeName(ziel), Rohdatei::Modus::LesenSchreiben) == 0 && altes_ziel.sperren() == 32) {
+        ::close(ein);
+        return {EAGAIN, Zugriff::Schreiben};
+    }
 
     QByteArray hilf = ziel + ".~mhXXXXXX";
     const int aus = ::mkostemp(hilf.data(), O_CLOEXEC);
@@ -127,7 +140,11 @@ bool A_Datei_kopieren(const QString& quelle, const QString& ziel)
         if (!A_Abfrage(QStringLiteral("Datei ") + z + QStringLiteral(" ist schreibgeschützt.") + CR
                        + QStringLiteral("Dennoch ") + q + QStringLiteral(" nach ") + z + QStringLiteral(" kopieren?")))
             return false;
-        // Der Schreibschutz fällt mit dem Ersetzen: die neue Datei ist beschreibbar.
+        // Schreibschutz aufheben (die neue Datei ist ohnehin beschreibbar); so lässt sich das
+        // Ziel auch zum Sperren öffnen.
+        struct stat st;
+        if (::stat(z_sys.constData(), &st) == 0)
+            ::chmod(z_sys.constData(), (st.st_mode & 07777) | S_IWUSR);
     }
     const Kopierfehler f = roh_kopieren(q_sys, z_sys);
     if (f.fehler != 0) {

@@ -277,8 +277,7 @@ void TKinderF::Aufbauen()
     for (QWidget* w : std::initializer_list<QWidget*>{BtAlleKinder, BtAlleKontakte, BtKontakteNeu, BtMitarbeiterUebers,
                                                       BtMitarbeiterNeu, BtEinnAusg, BtAusfluegePlanung, BtAusfluege, BtEditor, BtDatentest})
         w->setEnabled(false);
-    for (QAction* a : {MenuItem7, MenuItemWartung, MenuItemKonfig, MenuItemRekonstruktion,
-                       MenuItemExportCSVAlle, MenuItemExportCSVGruppe, MenuItemUeberMH})
+    for (QAction* a : {MenuItem7, MenuItemKonfig, MenuItemExportCSVAlle, MenuItemExportCSVGruppe, MenuItemUeberMH})
         a->setEnabled(false);
 
     // Verbindungen

@@ -8,6 +8,7 @@
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "common/texte.h"
+#include "maintenance/wartungsfenster.h"
 #include "people/gruppen.h"
 #include "people/anwenderfenster.h"
 #include "people/gruppenfenster.h"
@@ -331,7 +332,12 @@ void TKinderF::MenuItemAnwenderClick()
     Dienste().fenster_zeigen(&f);
 }
 void TKinderF::MenuItem7Click() {}
-void TKinderF::MenuItemWartungClick() {}
+void TKinderF::MenuItemWartungClick()
+{
+    TWartungF f(this);
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
+}
 void TKinderF::MenuItemKonfigClick() {}
 
 void TKinderF::MenuItemEntsperrClick()
