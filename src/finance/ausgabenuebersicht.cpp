@@ -15,6 +15,7 @@
 #include "finance/steuerbetraege.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -373,11 +374,22 @@ void TAusgabenUebersF::resizeEvent(QResizeEvent* ereignis)
 
 void TAusgabenUebersF::Spalten_setzen()
 {
+    // Die vorgegebenen Breiten gelten mindestens; reicht eine für ihren Titel oder ihren
+    // längsten Inhalt in der Schrift dieses Systems nicht, wird sie so breit wie nötig
+    // (nichts soll abgeschnitten erscheinen).
+    static const QStringList muster{{}, {}, {}, QStringLiteral("99999,99"), QStringLiteral("19"),
+                                    QStringLiteral("99999,99"), QStringLiteral("9999,99"), QStringLiteral("28.12.2025"),
+                                    {}, QStringLiteral("99999"), QStringLiteral("#")};
+    const QFontMetrics zelle(Grid->font());
+    const QFontMetrics kopf(Grid->horizontalHeader()->font());
     int andere = 0;
     for (int s = 0; s < Ausgabenspalte::Anzahl; ++s)
         if (s != Ausgabenspalte::Beschreibung) {
-            Grid->setColumnWidth(s, Breiten[s]);
-            andere += Breiten[s];
+            const int noetig = std::max(kopf.horizontalAdvance(Raster->titel().value(s)) + 14,
+                                        zelle.horizontalAdvance(muster.value(s)) + 12);
+            const int breite = std::max(Breiten[s], noetig);
+            Grid->setColumnWidth(s, breite);
+            andere += breite;
         }
     Grid->setColumnWidth(Ausgabenspalte::Beschreibung, std::max(60, Grid->width() - andere - 25));
 }
