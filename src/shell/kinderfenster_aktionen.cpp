@@ -8,6 +8,7 @@
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "common/texte.h"
+#include "finance/einnausgfenster.h"
 #include "maintenance/wartungsfenster.h"
 #include "people/gruppen.h"
 #include "people/anwenderfenster.h"
@@ -268,8 +269,12 @@ void TKinderF::BtMitarbeiterNeuClick()
 
 void TKinderF::BtEinnAusgClick()
 {
-    if (admin(QStringLiteral("Diese Funktionen sind nur im Admin-Modus ausführbar.")))
-        frei(QStringLiteral("fin.def"), QStringLiteral("Finanzdaten in Bearbeitung und daher gesperrt. Abbruch."));
+    if (admin(QStringLiteral("Diese Funktionen sind nur im Admin-Modus ausführbar."))
+        && frei(QStringLiteral("fin.def"), QStringLiteral("Finanzdaten in Bearbeitung und daher gesperrt. Abbruch."))) {
+        TEinnahmen_AusgabenF f(this);
+        Dienste().fenster_zeigen(&f);
+    }
+    Fokus_Name();
 }
 
 // ------------------------------------------------------------- Zeitverwaltung, Editor, Datentest
