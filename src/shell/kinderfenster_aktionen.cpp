@@ -6,6 +6,7 @@
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "common/texte.h"
+#include "documents/editorfenster.h"
 #include "people/gruppen.h"
 #include "people/gruppenfenster.h"
 #include "people/kinddatei.h"
@@ -285,7 +286,13 @@ void TKinderF::BtHeuteClick()
 void TKinderF::ListBoxKalDblClick() {}
 void TKinderF::BtAusfluegeClick() {}
 void TKinderF::BtAusfluegePlanungClick() {}
-void TKinderF::BtEditorClick() {}
+void TKinderF::BtEditorClick()
+{
+    TEditorF f(this);
+    f.KindNr = 0; // freier Modus
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
+}
 void TKinderF::BtDatentestClick() {}
 
 // ------------------------------------------------------------- Hilfe und Menü
