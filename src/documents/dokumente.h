@@ -33,8 +33,7 @@ struct Dok_Zeile
 };
 
 inline const QString Dok_Fehlt_Text = QStringLiteral("(Datei fehlt!)");
-inline const QString Dok_Unzulaessig_Text
-    = QStringLiteral("(Unzulässiger Dateiname: liegt nicht im Ordner des Kindes, wird weder geöffnet noch gelöscht!)");
+inline const QString Dok_Unzulaessig_Text = QStringLiteral("(Unzulässig: Datei außerhalb des Kindordners!)");
 
 // Liest alle Sätze der offenen dok.dat in einem Block und bildet die Zeilen; ein Lesefehler
 // beendet die Liste (Meldung kommt von der Satzdatei).

@@ -167,7 +167,8 @@ void TDokumenteF::Liste_fuellen()
                 zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (z.unzulaessig() && s == 2) {
                 zelle->setForeground(Qt::darkRed);
-                zelle->setToolTip(Dok_Unzulaessig_Text);
+                zelle->setToolTip(QStringLiteral("Der gespeicherte Dateiname zeigt aus dem Ordner des Kindes hinaus. "
+                                                 "Die Datei wird weder geöffnet noch gelöscht."));
             } else if (z.fehlt && (s == 1 || s == 2)) {
                 zelle->setForeground(Qt::darkRed);
             }

@@ -27,6 +27,7 @@
 
 namespace {
 
+// Qt-Form des Filters "RTF-Dateien|*.rtf|Textdateien|*.txt"
 const QString Filter = QStringLiteral("RTF-Dateien (*.rtf);;Textdateien (*.txt)");
 const QString Hauptmenue = QStringLiteral(" (Aufruf aus Hauptmenue)");
 

@@ -211,6 +211,40 @@ private Q_SLOTS:
         QVERIFY(u->ui.ereignisse.isEmpty());
     }
 
+    void kaputte_Dateien_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("abgeschnitten") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Liebe Eltern,\\par wir lad") << QStringLiteral("Liebe Eltern,\nwir lad");
+        QTest::newRow("nur Kennung") << QByteArray("{\\rtf1\\ansi") << QString();
+    }
+    void kaputte_Dateien()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, text);
+        Datei_schreiben("brief.rtf", inhalt);
+        TEditorF f;
+        f.aktivieren();
+        f.Datei_laden(QStringLiteral("brief.rtf"));
+        QCOMPARE(f.RichMemo->toPlainText(), text);
+        QCOMPARE(f.windowTitle(), QStringLiteral("brief.rtf"));
+    }
+
+    void unlesbare_Datei_meldet_Name_und_Grund()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("ordner.rtf")));
+        TEditorF f;
+        f.aktivieren();
+        f.RichMemo->setPlainText(QStringLiteral("bleibt"));
+        f.Datei_laden(QStringLiteral("ordner.rtf"));
+        const QStringList fehler = u->ui.texte(Ereignis::Fehler);
+        QCOMPARE(fehler.size(), 1);
+        QVERIFY2(fehler[0].startsWith(QStringLiteral("ordner.rtf")), qPrintable(fehler[0]));
+        QVERIFY2(fehler[0].contains(QStringLiteral("nicht geladen")), qPrintable(fehler[0]));
+        QCOMPARE(f.RichMemo->toPlainText(), QStringLiteral("bleibt"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("(Neu) (Aufruf aus Hauptmenue)"));
+    }
+
     void ausrichtung_markiert_geaendert_data()
     {
         QTest::addColumn<QString>("knopf");
