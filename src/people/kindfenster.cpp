@@ -9,6 +9,7 @@
 #include "common/oberflaeche.h"
 #include "common/vornamen.h"
 #include "common/zahlen.h"
+#include "documents/dokumentefenster.h"
 #include "people/gruppen.h"
 #include "people/kinddatei.h"
 #include "storage/chronik.h"
@@ -148,7 +149,6 @@ TKindF::TKindF(QWidget* eltern) : Fenster(eltern)
     BtDeaktivierenAnonym->setToolTip(QStringLiteral("deaktiviert/anonymisiert übernehmen"));
     BtDeaktivierenAnonym->setAccessibleName(QStringLiteral("deaktiviert/anonymisiert übernehmen"));
     BtDokumente = Knopf(this, QStringLiteral("BtDokumente"), QStringLiteral("Dokumente"));
-    BtDokumente->setEnabled(false); // das Dokumentenfenster kommt noch
     BtSpeichern = Knopf(this, QStringLiteral("BtSpeichern"), QStringLiteral("Speichern"));
     EndeBt = Knopf(this, QStringLiteral("EndeBt"), QStringLiteral("Ende"));
     BtHilfe = Knopf(this, QStringLiteral("BtHilfe"), QStringLiteral("&Hilfe"));
@@ -487,7 +487,10 @@ void TKindF::BtDeaktivierenAnonymClick()
 
 void TKindF::BtDokumenteClick()
 {
-    // Das Dokumentenfenster fehlt noch; der Knopf ist bis dahin gesperrt.
+    TDokumenteF f(this);
+    f.KindNr = Nr;
+    f.Reserve = satz_.Reserve2[0];
+    Dienste().fenster_zeigen(&f);
 }
 
 void TKindF::BtHilfeClick() { Hilfe_zeigen(QStringLiteral("kinder.htm")); }

@@ -275,7 +275,7 @@ void TKinderF::Aufbauen()
 
     // Fenster, die noch nicht gebaut sind: Knopf und Menüpunkt bleiben gesperrt
     for (QWidget* w : std::initializer_list<QWidget*>{BtAlleKinder, BtAlleKontakte, BtKontakteNeu, BtMitarbeiterUebers,
-                                                      BtMitarbeiterNeu, BtAusfluegePlanung, BtAusfluege, BtEditor, BtDatentest})
+                                                      BtMitarbeiterNeu, BtAusfluegePlanung, BtAusfluege, BtDatentest})
         w->setEnabled(false);
     for (QAction* a : {MenuItem7, MenuItemKonfig, MenuItemExportCSVAlle, MenuItemExportCSVGruppe, MenuItemUeberMH})
         a->setEnabled(false);

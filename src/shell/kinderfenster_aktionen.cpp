@@ -8,6 +8,7 @@
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "common/texte.h"
+#include "documents/editorfenster.h"
 #include "finance/einnausgfenster.h"
 #include "maintenance/wartungsfenster.h"
 #include "people/gruppen.h"
@@ -308,7 +309,13 @@ void TKinderF::ListBoxKalDblClick()
 }
 void TKinderF::BtAusfluegeClick() {}
 void TKinderF::BtAusfluegePlanungClick() {}
-void TKinderF::BtEditorClick() {}
+void TKinderF::BtEditorClick()
+{
+    TEditorF f(this);
+    f.KindNr = 0; // freier Modus
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
+}
 void TKinderF::BtDatentestClick() {}
 
 // ------------------------------------------------------------- Hilfe und Menü
