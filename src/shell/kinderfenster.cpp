@@ -267,9 +267,7 @@ void TKinderF::Aufbauen()
     aussen->addLayout(fuss);
 
     // Fenster, die noch nicht gebaut sind: Knopf und Menüpunkt bleiben gesperrt
-    for (QWidget* w : std::initializer_list<QWidget*>{BtAlleKinder, BtAlleKontakte, BtKontakteNeu, BtMitarbeiterUebers,
-                                                      BtMitarbeiterNeu, BtEinnAusg, BtKalender, BtHeute,
-                                                      BtAusfluegePlanung, BtAusfluege, BtEditor, BtDatentest})
+    for (QWidget* w : std::initializer_list<QWidget*>{BtEinnAusg, BtKalender, BtHeute, BtEditor, BtDatentest})
         w->setEnabled(false);
     for (QAction* a : {MenuItemAnwender, MenuItem7, MenuItemWartung, MenuItemKonfig, MenuItemRekonstruktion,
                        MenuItemExportCSVAlle, MenuItemMenuItemExportCSVGruppe, MenuItemUeberMH})
