@@ -160,6 +160,16 @@ void AdressFenster::Aufbauen(const QString& anschrift_titel, QWidget* zusatz)
     unten->addWidget(EndeBt);
     aussen->addLayout(unten);
 
+    // Tab-Reihenfolge wie auf dem Bildschirm; die Bankfelder sind vor den anderen angelegt
+    QList<QWidget*> folge{EName, EZusatz, EStrasse, ELand, EPLZ, EOrt, ETel1, ETel2, EEMail};
+    if (zusatz)
+        for (QLineEdit* e : zusatz->findChildren<QLineEdit*>())
+            folge << e;
+    folge << Memo << OKBt << BtLoeschen << BtHilfe << EndeBt;
+    for (qsizetype i = 1; i < folge.size(); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+    EName->setFocus();
+
     connect(OKBt, &QPushButton::clicked, this, &AdressFenster::OKBtClick);
     connect(BtLoeschen, &QPushButton::clicked, this, &AdressFenster::BtLoeschenClick);
     connect(BtHilfe, &QPushButton::clicked, this, &AdressFenster::BtHilfeClick);

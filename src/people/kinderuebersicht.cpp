@@ -82,8 +82,9 @@ TAdrUebersF::TAdrUebersF(QWidget* eltern) : Fenster(eltern)
     Grid->setToolTip(QStringLiteral("Doppelklick auf Listen-Eintrag öffnet Kind-Menue"));
     Grid->setAccessibleName(QStringLiteral("Kinder"));
     Grid->setMinimumSize(1060, 560);
+    // Die vorgesehenen Breiten, aber nie schmaler als die Überschrift ("deakt.")
     for (int s = 1; s < Spalten; ++s)
-        Grid->setColumnWidth(s, Breiten[s]);
+        Grid->setColumnWidth(s, std::max(Breiten[s], Grid->Kopfbreite(s)));
     // Klick auf einen Spaltenkopf sortiert nach dieser Spalte (zweiter Klick: umgekehrt)
     Grid->horizontalHeader()->setSectionsClickable(true);
     Grid->horizontalHeader()->setToolTip(QStringLiteral("Klick auf eine Spaltenüberschrift sortiert nach dieser Spalte"));

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
 #include <algorithm>
 
 Textraster::Textraster(QObject* eltern) : QAbstractTableModel(eltern) {}
@@ -158,6 +159,15 @@ void Rasteransicht::Editor_uebernehmen()
     for (QLineEdit* e : viewport()->findChildren<QLineEdit*>())
         if (e->isVisible() || e->hasFocus())
             commitData(e);
+}
+
+int Rasteransicht::Kopfbreite(int spalte) const
+{
+    if (!model())
+        return 0;
+    const QString text = model()->headerData(spalte, Qt::Horizontal, Qt::DisplayRole).toString();
+    // Text plus die Ränder des Spaltenkopfs
+    return horizontalHeader()->fontMetrics().horizontalAdvance(text) + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
 }
 
 void Rasteransicht::Restspalte_anpassen(int spalte)

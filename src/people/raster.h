@@ -46,6 +46,8 @@ public:
     void Zeile_waehlen(int zeile, int spalte = 0);
     // Übernimmt den Text eines offenen Zelleditors ins Modell.
     void Editor_uebernehmen();
+    // Breite, die die Überschrift der Spalte braucht
+    int Kopfbreite(int spalte) const;
     // Breite der Restspalte: Innenbreite − Summe der übrigen Spalten − 25
     void Restspalte_anpassen(int spalte);
 

@@ -239,6 +239,22 @@ private Q_SLOTS:
         QVERIFY(u->ui.meldungen().isEmpty());
     }
 
+    void tabReihenfolge_folgtDemBildschirm()
+    {
+        TMitarbeiterF f;
+        QStringList kette;
+        QWidget* w = f.EName;
+        for (int i = 0; i < 17 && w; ++i) {
+            kette << w->objectName();
+            do
+                w = w->nextInFocusChain();
+            while (w && !(w->focusPolicy() & Qt::TabFocus));
+        }
+        QCOMPARE(kette, (QStringList{"EName", "EZusatz", "EStrasse", "ELand", "EPLZ", "EOrt", "ETel1", "ETel2", "EEMail",
+                                     "EKontoinhaber", "EBank", "EIban", "Memo", "OKBt", "BtLoeschen", "BtHilfe",
+                                     "EndeBt"}));
+    }
+
     void lesefehler_lassenFensterOhneSchreiben()
     {
         schreiben<TMitRec>("mit.dat", {satz<TMitRec>("A")});

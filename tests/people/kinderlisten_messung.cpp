@@ -39,7 +39,7 @@ void kinder_anlegen(int anzahl)
 {
     for (int nr = 1; nr <= anzahl; ++nr) {
         const int geb = 20190000 + (nr % 6) * 10000 + ((nr % 12) + 1) * 100 + (nr % 28) + 1;
-        Kind_schreiben(nr, QString::fromUtf8(Vornamen[nr % 20]), QString::fromUtf8(Nachnamen[(nr * 7) % 21]),
+        Kind_schreiben(nr, QString::fromUtf8(Vornamen[nr % 20]), QString::fromUtf8(Nachnamen[(nr * 5) % 21]),
                        QString::fromUtf8(Gruppen[nr % 5]), 20240101, nr % 17 == 0 ? 0 : geb);
         TAdrRec s;
         Adr_Still_Lesen(nr, s);
