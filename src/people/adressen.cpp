@@ -28,8 +28,8 @@ QString Kont_Tel_Text(const TKonRec& satz)
 namespace {
 struct Loeschtexte
 {
-    QString zwischen;  // Name der Zwischendatei
-    QString kurzname;  // "Mitarb-Datei", "Kontakt-Datei"
+    QString zwischen; // Name der Zwischendatei
+    QString anlegen, lesen, schreiben, schliessen;
 };
 
 // Gemeinsamer Ablauf für mit.dat und kon.dat
@@ -37,7 +37,7 @@ bool satz_loeschen(Satzdatei& datei, int index, const Loeschtexte& t, bool (*wie
 {
     Neue_Datei kopie(datei.name(), t.zwischen);
     if (kopie.anfangen() != 0) {
-        A_Fehler(t.kurzname + QStringLiteral(" 2: Fehler beim Anlegen"));
+        A_Fehler(t.anlegen);
         return false;
     }
     // Blockweise lesen: ein Aufruf je Block statt je Satz
@@ -45,13 +45,13 @@ bool satz_loeschen(Satzdatei& datei, int index, const Loeschtexte& t, bool (*wie
     QByteArray satz(datei.satzgroesse(), '\0');
     for (int i = 0; i < datei.anzahl; ++i) {
         if (!leser.lesen(i, satz.data())) {
-            A_Fehler(t.kurzname + QStringLiteral(": Fehler beim Lesen"));
+            A_Fehler(t.lesen);
             return false; // die Zwischendatei verschwindet mit kopie, die Datei bleibt
         }
         if (i == index)
             continue;
         if (kopie.schreiben(satz) != 0) {
-            A_Fehler(t.kurzname + QStringLiteral(" 2: Fehler beim Schreiben"));
+            A_Fehler(t.schreiben);
             return false;
         }
     }
@@ -59,7 +59,7 @@ bool satz_loeschen(Satzdatei& datei, int index, const Loeschtexte& t, bool (*wie
     // Umbenennen über die alte Datei: es gibt zu keinem Zeitpunkt keine
     const int code = kopie.abschliessen();
     if (code != 0)
-        A_Fehler(t.kurzname + QStringLiteral(" 2: Fehler beim Schließen") + CR
+        A_Fehler(t.schliessen + CR
                  + Dateifehler_Meldung(datei.name(), code, QString()));
     const bool offen = wieder_oeffnen();
     return code == 0 && offen;
@@ -68,12 +68,20 @@ bool satz_loeschen(Satzdatei& datei, int index, const Loeschtexte& t, bool (*wie
 
 bool Mitarb_Loeschen(int index)
 {
-    return satz_loeschen(Mitarb_Datei, index, {QStringLiteral("mit2.dat"), QStringLiteral("Mitarb-Datei")},
+    return satz_loeschen(Mitarb_Datei, index,
+                         {QStringLiteral("mit2.dat"), QStringLiteral("Mitarb-Datei 2: Fehler beim Anlegen"),
+                          QStringLiteral("Mitarb-Datei: Fehler beim Lesen"),
+                          QStringLiteral("Mitarb-Datei 2: Fehler beim Schreiben"),
+                          QStringLiteral("Mitarb-Datei 2: Fehler beim Schließen")},
                          &Mitarb_Open_RW);
 }
 
 bool Kont_Loeschen(int index)
 {
-    return satz_loeschen(Kont_Datei, index, {QStringLiteral("kont2.dat"), QStringLiteral("Kontakt-Datei")},
+    return satz_loeschen(Kont_Datei, index,
+                         {QStringLiteral("kont2.dat"), QStringLiteral("Kontakt-Datei 2: Fehler beim Anlegen"),
+                          QStringLiteral("Kontakt-Datei: Fehler beim Lesen"),
+                          QStringLiteral("Kontakt-Datei 2: Fehler beim Schreiben"),
+                          QStringLiteral("Kontakt-Datei 2: Fehler beim Schließen")},
                          &Kont_Open_RW);
 }

@@ -9,6 +9,7 @@
 #include "storage/sperren.h"
 #include "testumgebung.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,6 +238,30 @@ private Q_SLOTS:
         QCOMPARE(gesehen, 1);
         QCOMPARE(ue.Raster->Text(1, 2), QStringLiteral("0302,  0172"));
         QVERIFY(u->ui.meldungen().isEmpty());
+    }
+
+    void loeschen_Zwischendatei()
+    {
+        schreiben<TMitRec>("mit.dat", {satz<TMitRec>("A"), satz<TMitRec>("B")});
+        const QByteArray vorher = Datei_lesen("mit.dat");
+        // Ein Ordner, wo die Zwischendatei hin soll: Anlegen scheitert, mit.dat bleibt
+        QVERIFY(QDir().mkdir("mit2.dat"));
+        TMitarbeiterF f;
+        f.Index = 0;
+        f.aktivieren();
+        u->ui.antworten << true << true;
+        f.BtLoeschenClick();
+        QCOMPARE(u->ui.texte(Ereignis::Fehler), QStringList{"Mitarb-Datei 2: Fehler beim Anlegen"});
+        QCOMPARE(Datei_lesen("mit.dat"), vorher);
+        QCOMPARE(f.LNr->text(), QStringLiteral("0"));
+        QVERIFY(f.BtLoeschen->isEnabled());
+        // Ein übrig gebliebenes mit2.dat wird ersetzt
+        QVERIFY(QDir().rmdir("mit2.dat"));
+        Datei_schreiben("mit2.dat", "alter Rest");
+        f.BtLoeschenClick();
+        QCOMPARE(namen<TMitRec>("mit.dat"), QStringList{"B"});
+        QVERIFY(!QFileInfo::exists("mit2.dat"));
+        QCOMPARE(Mitarb_Anzahl, 1);
     }
 
     void tabReihenfolge_folgtDemBildschirm()
