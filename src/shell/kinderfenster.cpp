@@ -274,8 +274,7 @@ void TKinderF::Aufbauen()
     aussen->addLayout(fuss);
 
     // Fenster, die noch nicht gebaut sind: Knopf und Menüpunkt bleiben gesperrt
-    for (QWidget* w : std::initializer_list<QWidget*>{BtAlleKinder, BtAlleKontakte, BtKontakteNeu, BtMitarbeiterUebers,
-                                                      BtMitarbeiterNeu, BtAusfluegePlanung, BtAusfluege, BtDatentest})
+    for (QWidget* w : std::initializer_list<QWidget*>{BtDatentest})
         w->setEnabled(false);
     for (QAction* a : {MenuItem7, MenuItemKonfig, MenuItemExportCSVAlle, MenuItemExportCSVGruppe, MenuItemUeberMH})
         a->setEnabled(false);

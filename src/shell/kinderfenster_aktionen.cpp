@@ -13,7 +13,11 @@
 #include "maintenance/wartungsfenster.h"
 #include "people/gruppen.h"
 #include "people/anwenderfenster.h"
+#include "people/ausfluegefenster.h"
 #include "people/gruppenfenster.h"
+#include "people/kinderuebersicht.h"
+#include "people/kontaktfenster.h"
+#include "people/mitarbeiterfenster.h"
 #include "people/kinddatei.h"
 #include "people/kindfenster.h"
 #include "platform/einzelinstanz.h"
@@ -231,7 +235,14 @@ void TKinderF::BtNeuClick()
 
 void TKinderF::BtAlleKinderClick()
 {
-    // Die Kinderübersicht kommt noch; der Knopf ist bis dahin gesperrt.
+    TAdrUebersF f(this);
+    // Leer = kein Altersfilter; ein Text, der keine ganze Zahl ist, gilt als 0
+    const QString alter = EUebersnachAlter->text();
+    f.Alter = alter.isEmpty() ? -1 : alter.toInt();
+    f.Gruppe = ComboGruppe->currentText();
+    f.Sortiert = RBSortiert->isChecked();
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
 }
 
 // ------------------------------------------------------------- Gruppen, Kontakte, Mitarbeiter
@@ -253,19 +264,41 @@ void TKinderF::BtGruppeNeuClick()
     Fokus_Name();
 }
 
-void TKinderF::BtAlleKontakteClick() {}
+void TKinderF::BtAlleKontakteClick()
+{
+    TKontUebersF f(this);
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
+}
 
 void TKinderF::BtKontakteNeuClick()
 {
-    frei(QStringLiteral("kon.def"), QStringLiteral("Kontaktdatei in Bearbeitung und daher gesperrt. Abbruch."));
+    if (frei(QStringLiteral("kon.def"), QStringLiteral("Kontaktdatei in Bearbeitung und daher gesperrt. Abbruch."))) {
+        TKontaktF f(this);
+        f.Modus = 1;
+        Dienste().fenster_zeigen(&f);
+    }
+    Fokus_Name();
 }
 
-void TKinderF::BtMitarbeiterUebersClick() { admin(NurAdminFunktion); }
+void TKinderF::BtMitarbeiterUebersClick()
+{
+    if (admin(NurAdminFunktion)) {
+        TMitarbeiterUebersF f(this);
+        Dienste().fenster_zeigen(&f);
+    }
+    Fokus_Name();
+}
 
 void TKinderF::BtMitarbeiterNeuClick()
 {
-    if (admin(NurAdminFunktion))
-        frei(QStringLiteral("mit.def"), QStringLiteral("Mitarbeiterdatei in Bearbeitung und daher gesperrt. Abbruch."));
+    if (admin(NurAdminFunktion)
+        && frei(QStringLiteral("mit.def"), QStringLiteral("Mitarbeiterdatei in Bearbeitung und daher gesperrt. Abbruch."))) {
+        TMitarbeiterF f(this);
+        f.Modus = 1;
+        Dienste().fenster_zeigen(&f);
+    }
+    Fokus_Name();
 }
 
 void TKinderF::BtEinnAusgClick()
@@ -307,8 +340,23 @@ void TKinderF::ListBoxKalDblClick()
     Tagesplaner_zeigen(this, A_Datum_aus_Text(eintrag->text()));
     kalenderliste_fuellen(ListBoxKal);
 }
-void TKinderF::BtAusfluegeClick() {}
-void TKinderF::BtAusfluegePlanungClick() {}
+
+void TKinderF::BtAusfluegeClick()
+{
+    TAusfluegeUebersF f(this);
+    f.Teilnehmer = true;
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
+}
+
+void TKinderF::BtAusfluegePlanungClick()
+{
+    TAusfluegeUebersF f(this);
+    f.Teilnehmer = false;
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
+}
+
 void TKinderF::BtEditorClick()
 {
     TEditorF f(this);
