@@ -10,4 +10,13 @@ inline constexpr std::array Hilfeadressen{
     "kinder.htm",  // Kinderfenster
     "gruppen.htm", // Gruppenübersicht und Gruppenfenster
     "einrichtung.htm", // Anwenderdaten und Passwörter
+    "mitarbeiter.htm", // Mitarbeiter-Übersicht und Mitarbeiterfenster
+    "kontakte.htm",    // Kontakte-Übersicht und Kontaktfenster
+    "kalender.htm",    // Kalender und Tagesseite
+    "ausfluege.htm",   // Ausflüge: Planung und Teilnehmer
+    "dokumente.htm",   // Dokumente eines Kindes und Editor
+    "einnahmen_ausgaben.htm",     // Einnahmen/Ausgaben-Menü
+    "einnahmen_ausgaben.htm#aus", // Ausgaben-Übersicht
+    "wartung.htm#s",    // Sicherungen
+    "wartung.htm#reko", // Daten-Rekonstruktion
 };

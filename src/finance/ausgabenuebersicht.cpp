@@ -363,7 +363,7 @@ void TAusgabenUebersF::GridDblClick()
 
 void TAusgabenUebersF::BtHilfeClick()
 {
-    A_Im_Browser_oeffnen(Hilfeseite_Adresse(QStringLiteral("einnahmen_ausgaben.htm")), QStringLiteral("#aus"));
+    Hilfe_zeigen(QStringLiteral("einnahmen_ausgaben.htm#aus"));
 }
 
 void TAusgabenUebersF::resizeEvent(QResizeEvent* ereignis)

@@ -4,7 +4,7 @@
 #include "common/meldungen.h"
 #include "common/ordner.h"
 #include "common/pfade.h"
-#include "platform/laufwerke.h"
+#include "storage/laufwerke.h"
 #include "platform/programmdatei.h"
 #include "storage/katalog.h"
 #include "storage/kinderordner.h"

@@ -211,10 +211,10 @@ void TWartungF::BtRekoClick()
 
 void TWartungF::BtHilfeSichClick()
 {
-    A_Im_Browser_oeffnen(Hilfeseite_Adresse(QStringLiteral("wartung.htm")), QStringLiteral("#s"));
+    Hilfe_zeigen(QStringLiteral("wartung.htm#s"));
 }
 
 void TWartungF::BtHilfeRekoClick()
 {
-    A_Im_Browser_oeffnen(Hilfeseite_Adresse(QStringLiteral("wartung.htm")), QStringLiteral("#reko"));
+    Hilfe_zeigen(QStringLiteral("wartung.htm#reko"));
 }

@@ -4,7 +4,7 @@
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "people/kinddatei.h"
-#include "shell/start.h"
+#include "storage/katalog.h"
 #include "storage/katalog.h"
 #include "storage/passwort.h"
 

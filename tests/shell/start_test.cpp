@@ -291,8 +291,9 @@ private Q_SLOTS:
         for (const QString& n : Datendateien)
             erwartet << n + " Fehler beim Anlegen!";
         erwartet << "Gruppen-Datei: Fehler beim Öffnen"; // Gruppenauswahl des Hauptfensters
+        erwartet << "Kalender-Datei: Fehler beim Öffnen"; // Kalenderliste des Hauptfensters
         erwartet << "anw.dat: Anwender-Datei anw.dat\rDatei nicht gefunden!\r";
-        QCOMPARE(u->ui.meldungen(), erwartet);
+        QVERIFY2(u->ui.meldungen() == erwartet, qPrintable(u->ui.meldungen().join(QLatin1Char('|'))));
         QVERIFY(u->ui.beendet);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2); // nur Programm und Logo
     }

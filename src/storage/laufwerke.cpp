@@ -1,4 +1,4 @@
-#include "platform/laufwerke.h"
+#include "storage/laufwerke.h"
 #include "storage/ini.h"
 
 #include <QDir>
