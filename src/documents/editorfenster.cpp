@@ -1,7 +1,7 @@
 #include "documents/editorfenster.h"
 
 #include "common/bausteine.h"
-#include "common/druck.h"
+#include "printing/druck.h"
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "common/pfade.h"

@@ -1,6 +1,6 @@
 #include "finance/steuerbetraege.h"
 #include "common/betraege.h"
-#include "common/druck.h"
+#include "printing/druck.h"
 #include "common/zahlen.h"
 #include "finance/rastermodell.h"
 

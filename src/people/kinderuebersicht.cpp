@@ -1,7 +1,7 @@
 #include "people/kinderuebersicht.h"
 #include "common/bausteine.h"
 #include "common/datum.h"
-#include "common/druck.h"
+#include "printing/druck.h"
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "common/texte.h"

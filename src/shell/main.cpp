@@ -1,7 +1,7 @@
 // Mondhaus: Verwaltung einer Kindertagesstätte.
-#include "common/druckersystem.h"
+#include "printing/druckersystem.h"
 #include "common/echte_oberflaeche.h"
-#include "common/schriften.h"
+#include "printing/schriften.h"
 #include "shell/kinderfenster.h"
 
 #include <QApplication>

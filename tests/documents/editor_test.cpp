@@ -1,8 +1,8 @@
 // Texteditor: Dokumentmodus und freier Modus, Laden nach RTF-Kennung, Speichern mit seinen
 // Fragen, Abbrechen, Ausrichtung, Änderungsmarke, Drucken einer Ausfertigung.
-#include "common/druck.h"
-#include "common/druckausgabe.h"
-#include "common/schriften.h"
+#include "printing/druck.h"
+#include "printing/druckausgabe.h"
+#include "printing/schriften.h"
 #include "documents/editorfenster.h"
 #include "documents/rtf_textfeld.h"
 #include "rtf_hilfe.h"

@@ -1,9 +1,9 @@
 // Echte Ausgaben: der eingebaute PDF-Drucker von dr.txt bis zur Datei, die pdftotext liest,
 // die Umrechnung der Positionen auf die Auflösung eines QPrinter, die Ersatzschriften.
-#include "common/druck.h"
-#include "common/druckersystem.h"
-#include "common/druckpdf.h"
-#include "common/schriften.h"
+#include "printing/druck.h"
+#include "printing/druckersystem.h"
+#include "printing/druckpdf.h"
+#include "printing/schriften.h"
 #include "shell/start.h"
 #include "testumgebung.h"
 

@@ -1,6 +1,6 @@
 // Listen- und Zeilendruck auf dem Rekorder: Seitenumbrüche, Stücke, dr.txt, Druckerwahl.
-#include "common/druck.h"
-#include "common/schriften.h"
+#include "printing/druck.h"
+#include "printing/schriften.h"
 #include "shell/start.h"
 #include "testpfade.h"
 #include "testumgebung.h"

@@ -1,8 +1,8 @@
 // Ausgaben: Ausgabenfenster, Ausgaben-Übersicht mit Filtern, Summen und Suche, die
 // Betragsaufstellung auf dem Druckrekorder und das Finanzfenster mit seiner Sperre.
 #include "common/datum.h"
-#include "common/druck.h"
-#include "common/druckausgabe.h"
+#include "printing/druck.h"
+#include "printing/druckausgabe.h"
 #include "finance/ausgaben.h"
 #include "finance/ausgabenfenster.h"
 #include "finance/ausgabenuebersicht.h"

@@ -4,9 +4,9 @@
 #include "common/datum.h"
 #include "common/echte_oberflaeche.h"
 #include "common/oberflaeche.h"
-#include "common/schriften.h"
-#include "common/druckausgabe.h"
-#include "common/druckersystem.h"
+#include "printing/schriften.h"
+#include "printing/druckausgabe.h"
+#include "printing/druckersystem.h"
 #include <QLocale>
 #include "finance/ausgabenfenster.h"
 #include "finance/ausgabenuebersicht.h"

@@ -4,7 +4,7 @@
 //   kinderlisten_messung --bilder ordner Fenster mit Beispieldaten zeigen und als PNG ablegen
 // Arbeitet in einem frischen temporären Ordner.
 #include "common/datum.h"
-#include "common/druck.h"
+#include "printing/druck.h"
 #include "people/ausfluegefenster.h"
 #include "people/kinddatei.h"
 #include "people/kinderuebersicht.h"

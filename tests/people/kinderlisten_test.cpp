@@ -1,7 +1,7 @@
 // Kinderübersicht (Filter, Ordnung, Vertragsanschrift, Doppelklick unter der Kindsperre, Druck)
 // und Ausflüge (Zerlegen und Zusammensetzen der Zeilen, Teilnehmer, Löschen, Kind öffnen).
 #include "common/datum.h"
-#include "common/druck.h"
+#include "printing/druck.h"
 #include "people/ausfluege.h"
 #include "people/ausfluegefenster.h"
 #include "people/kinddatei.h"

@@ -2,7 +2,7 @@
 // Der eingebaute PDF-Drucker: bedient "Microsoft Print to PDF" und "PDFCreator", wenn das
 // System keinen Drucker dieses Namens hat. Schreibt druck/<Titel> <Datum Zeit>.pdf im
 // Arbeitsordner (A4, 600 dpi) und öffnet die Datei mit dem zugeordneten Programm.
-#include "common/druckmaler.h"
+#include "printing/druckmaler.h"
 
 #include <QDateTime>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "common/druckmaler.h"
+#include "printing/druckmaler.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -1,4 +1,4 @@
-#include "common/druckpdf.h"
+#include "printing/druckpdf.h"
 #include "common/meldungen.h"
 #include "common/oberflaeche.h"
 #include "common/ordner.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Die Drucker des Systems (CUPS, unter Windows die Druckerwarteschlangen) über QPrinter.
-#include "common/druckmaler.h"
+#include "printing/druckmaler.h"
 
 #include <QPrinter>
 

@@ -1,6 +1,6 @@
-#include "common/druckausgabe.h"
-#include "common/druckmaler.h"
-#include "common/druckpdf.h"
+#include "printing/druckausgabe.h"
+#include "printing/druckmaler.h"
+#include "printing/druckpdf.h"
 
 #include <QFontMetricsF>
 #include <QImage>

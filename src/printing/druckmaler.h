@@ -1,7 +1,7 @@
 #pragma once
 // Gemeinsamer Teil der Ausgaben, die mit QPainter auf ein Gerät zeichnen (PDF, Drucker).
 // Positionen kommen in 1/600 Zoll und werden auf die echte Auflösung des Geräts umgerechnet.
-#include "common/druckausgabe.h"
+#include "printing/druckausgabe.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "common/druckersystem.h"
+#include "printing/druckersystem.h"
 #include "common/meldungen.h"
 
 #include <QPageLayout>

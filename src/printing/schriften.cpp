@@ -1,4 +1,4 @@
-#include "common/schriften.h"
+#include "printing/schriften.h"
 
 #include <QFont>
 #include <QList>

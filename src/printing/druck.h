@@ -1,7 +1,7 @@
 #pragma once
 // Listendruck über dr.txt und Zeilendruck (Rechnungen, Aufstellungen) auf dem Drucker
 // DruckerName. Positionen in Geräteeinheiten von 1/600 Zoll.
-#include "common/druckausgabe.h"
+#include "printing/druckausgabe.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "common/druck.h"
+#include "printing/druck.h"
 #include "common/texte.h"
 #include "common/meldungen.h"
 #include "zustand/programmzustand.h"
