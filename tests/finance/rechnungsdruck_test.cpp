@@ -588,6 +588,9 @@ private Q_SLOTS:
             QVERIFY2(qAbs(x->x1 - pt(4600)) < 1.0, qPrintable(t + " " + QString::number(x->x1)));
         }
         QVERIFY(finde(w, QStringLiteral("33,72"))->y0 > finde(w, QStringLiteral("20,50"))->y0);
+        // Nichts läuft in den Rand, den ein Drucker nicht bedruckt (5 mm; A4 ist 595,3 pt breit)
+        for (const Wort& x : w)
+            QVERIFY2(mm(x.x1) <= 210 - 5, qPrintable(x.text + " endet bei " + QString::number(mm(x.x1)) + " mm"));
     }
 
     void druckdatum_data()
