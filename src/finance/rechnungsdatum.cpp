@@ -6,8 +6,6 @@
 
 bool Rechnung_Druckdatum_pruefen(QLineEdit* EDatumAbw, int ReDatum, int& druckdatum)
 {
-    if (!EDatumAbw || A_Datum_pruefen(EDatumAbw) < 0)
-        return false;
-    druckdatum = Rechnung_Druckdatum(ReDatum, EDatumAbw->text());
-    return druckdatum >= 0;
+    // A_Datum_pruefen markiert ein ungültiges Datum (rot, Piepton, Fokus) und gibt dann -1
+    return EDatumAbw && A_Datum_pruefen(EDatumAbw) >= 0 && Rechnung_Druckdatum(ReDatum, EDatumAbw->text(), druckdatum);
 }

@@ -230,12 +230,13 @@ QString Rechnung_Nummernzeile(const AufSatz& auf)
         + QString::number(auf.MwStSatz) + QLatin1Char('-') + QStringLiteral("%1").arg(auf.ReNr, 3, 10, QLatin1Char('0'));
 }
 
-int Rechnung_Druckdatum(int ReDatum, const QString& abweichend)
+bool Rechnung_Druckdatum(int ReDatum, const QString& abweichend, int& druckdatum)
 {
     const int abw = A_Text_zu_Datum(abweichend);
     if (abw < 0)
-        return -1;
-    return abw != 0 && abw != ReDatum ? abw : ReDatum;
+        return false;
+    druckdatum = abw != 0 && abw != ReDatum ? abw : ReDatum;
+    return true;
 }
 
 bool Rechnung_drucken(const Rechnung_Eingaben& e, const TAnwRec& anwender)

@@ -29,8 +29,8 @@ QString Rechnung_Ueberschrift(int art);
 QString Rechnung_Nummernzeile(const AufSatz& auf);
 
 // Druckdatum: ReDatum, außer ein abweichendes Datum ist eingetragen und ist ein anderes.
-// -1, wenn der abweichende Text kein gültiges Datum ist (dann nicht drucken).
-int Rechnung_Druckdatum(int ReDatum, const QString& abweichend);
+// false, wenn der abweichende Text kein gültiges Datum ist: dann wird nicht gedruckt.
+bool Rechnung_Druckdatum(int ReDatum, const QString& abweichend, int& druckdatum);
 
 // Was der Druck vom Einnahmefenster braucht
 struct Rechnung_Eingaben
@@ -39,7 +39,7 @@ struct Rechnung_Eingaben
     int eintrag = -1;              // sein Index in auf.dat (Meldung einer beschädigten Kette)
     double netto = 0;              // Netto-Summe des Fensters (Leist_Summen)
     int art = Beleg_Rechnung;
-    int druckdatum = 0;            // Rechnung_Druckdatum; unter 1: keine Datumsangabe
+    int druckdatum = 0;            // Rechnung_Druckdatum; unter 1: leere Datumszeile
     QString datum_text;            // Text von EDatum für die Chronik (leer: aus ReDatum)
     QString renr_text;             // Text von EReNr für die Chronik (leer: aus ReNr)
 };

@@ -598,28 +598,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("abweichend");
         QTest::addColumn<int>("redatum");
         QTest::addColumn<int>("druckdatum");
-        QTest::newRow("leer") << "" << 20250110 << 20250110;
-        QTest::newRow("nur Blanks") << "   " << 20250110 << 20250110;
-        QTest::newRow("anderes") << "1.2.2025" << 20250110 << 20250201;
-        QTest::newRow("gleiches") << "10.01.25" << 20250110 << 20250110;
-        QTest::newRow("ReDatum ungültig, abweichendes gültig") << "3.2.2025" << -1 << 20250203;
-        QTest::newRow("32. Januar") << "32.1.2025" << 20250110 << -1;
-        QTest::newRow("29. Februar 2025") << "29.2.2025" << 20250110 << -1;
-        QTest::newRow("Buchstaben") << "morgen" << 20250110 << -1;
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("leer") << "" << 20250110 << 20250110 << true;
+        QTest::newRow("nur Blanks") << "   " << 20250110 << 20250110 << true;
+        QTest::newRow("anderes") << "1.2.2025" << 20250110 << 20250201 << true;
+        QTest::newRow("gleiches") << "10.01.25" << 20250110 << 20250110 << true;
+        QTest::newRow("ReDatum ungültig, abweichendes gültig") << "3.2.2025" << -1 << 20250203 << true;
+        // Ein ungültiges Rechnungsdatum hat schon das Speichern markiert; gedruckt wird mit leerer Datumszeile
+        QTest::newRow("ReDatum ungültig, kein abweichendes") << "" << -1 << -1 << true;
+        QTest::newRow("32. Januar") << "32.1.2025" << 20250110 << -1 << false;
+        QTest::newRow("29. Februar 2025") << "29.2.2025" << 20250110 << -1 << false;
+        QTest::newRow("Buchstaben") << "morgen" << 20250110 << -1 << false;
     }
     void druckdatum()
     {
         QFETCH(QString, abweichend);
         QFETCH(int, redatum);
         QFETCH(int, druckdatum);
-        QCOMPARE(Rechnung_Druckdatum(redatum, abweichend), druckdatum);
+        QFETCH(bool, gueltig);
+        int datum = 4711;
+        QCOMPARE(Rechnung_Druckdatum(redatum, abweichend, datum), gueltig);
+        if (gueltig)
+            QCOMPARE(datum, druckdatum);
 
         // Das Fenster prüft sein Feld: ungültig wird rot, piept, nimmt den Fokus, nichts wird gedruckt
         QLineEdit feld;
         feld.setText(abweichend);
         int ergebnis = 4711;
         const bool gut = Rechnung_Druckdatum_pruefen(&feld, redatum, ergebnis);
-        QCOMPARE(gut, druckdatum >= 0);
+        QCOMPARE(gut, gueltig);
         QCOMPARE(Feld_ist_rot(&feld), !gut);
         QCOMPARE(u->ui.anzahl(Ereignis::Ton) + u->ui.anzahl(Ereignis::TonAusruf), gut ? 0 : 1);
         QVERIFY(u->ui.meldungen().isEmpty());
