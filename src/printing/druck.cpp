@@ -285,14 +285,19 @@ void A_Druck_Zeile_rechts(int x, const QString& text)
 
 void A_Druck_Leerzeile() { A_Druck_Zeile(0, QString()); }
 
-void A_Druck_beenden()
+bool A_Druck_beenden()
 {
     if (!zeilenausgabe)
-        return;
+        return false;
     const auto ausgabe = std::move(zeilenausgabe);
     zeilenausgabe.reset();
-    if (ausgabe->laeuft() && !ausgabe->beenden() && !ausgabe->fehler().isEmpty())
+    if (!ausgabe->laeuft())
+        return false;
+    if (ausgabe->beenden())
+        return true;
+    if (!ausgabe->fehler().isEmpty())
         A_Warnung(ausgabe->fehler());
+    return false;
 }
 
 void A_Druck_abbrechen()
@@ -309,6 +314,11 @@ void A_Druck_Seitenumbruch()
         return;
     zeilenausgabe->neue_seite();
     Druck_Y = 0;
+}
+
+int Druck_Seitenhoehe()
+{
+    return zeilendruck_laeuft() ? zeilenausgabe->seitenhoehe() : Druck_A4_Hoehe;
 }
 
 int Druck_Textbreite(const QString& text)

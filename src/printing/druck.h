@@ -40,13 +40,16 @@ void A_Druck_Zeile(int x, const QString& text);
 void A_Druck_Zeile_fett(int x, const QString& text);
 void A_Druck_Zeile_rechts(int x, const QString& text);
 void A_Druck_Leerzeile();
-void A_Druck_beenden();
+// Ende des Auftrags; false, wenn keiner lief oder er misslang (dann mit Warnung).
+bool A_Druck_beenden();
 // Verwirft den laufenden Auftrag (nichts wird gedruckt, keine PDF-Datei bleibt).
 void A_Druck_abbrechen();
 // Neue Seite im laufenden Auftrag; Druck_Y := 0, die Zeilennummer zählt weiter.
 void A_Druck_Seitenumbruch();
 // Läuft ein Auftrag des Zeilendrucks?
 bool A_Druck_laeuft();
+// Bedruckbare Höhe der Seite des laufenden Auftrags (ohne Auftrag: A4)
+int Druck_Seitenhoehe();
 // Gedruckte Breite des Textes in der Schrift Druck_Schrift (Geräteeinheiten)
 int Druck_Textbreite(const QString& text);
 

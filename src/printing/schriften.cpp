@@ -11,9 +11,10 @@ const QList<QPair<QString, QStringList>>& tabelle()
 {
     static const QList<QPair<QString, QStringList>> t = {
         {QStringLiteral("ZapfCalligr BT"), {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"), QStringLiteral("DejaVu Serif")}},
-        // Liberation Sans Narrow fehlt in liberation2; Nimbus Sans Narrow ist ähnlich schmal
+        // Schmal wie die Vorlage: DejaVu Sans Condensed ist so breit, dass Briefkopf und Bankzeile
+        // der Rechnung ab 72 mm über den Blattrand liefen. Liberation Sans Narrow fehlt in liberation2.
         {QStringLiteral("NewsGoth Cn BT"),
-         {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")}},
+         {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")}},
         {QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Nimbus Mono PS")}},
     };
     return t;
