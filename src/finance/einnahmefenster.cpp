@@ -652,8 +652,8 @@ void TEinnahmeF::Editor_oeffnen(int vorlagenposition, int listenposition)
     for (const QString& z : Memo_Zeilen(MTitel))
         titel = titel || !z.trimmed().isEmpty();
     if (EName->text().isEmpty() || !titel) {
-        A_Warnung(QStringLiteral("Kein Kinder-Name oder keine Einnahme, daher erfolgt kein Speichern, und es werden "
-                                 "keine Leistungen eingetragen."));
+        A_Warnung(QStringLiteral(
+            "Kein Kinder-Name oder keine Einnahme, daher erfolgt kein Speichern, und es werden keine Leistungen eingetragen."));
         return;
     }
     if (!Speichern())

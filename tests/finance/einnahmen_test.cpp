@@ -144,6 +144,19 @@ private Q_SLOTS:
         u.reset();
     }
 
+    // Nichts abgeschnitten bei 1280 × 800 (Fensterrahmen und Leiste abgezogen)
+    void fensterPassenAufDenBildschirm()
+    {
+        TEinnahmeF e;
+        TAuftragsleistungF l;
+        TEinnUebersF u;
+        for (QWidget* w : {static_cast<QWidget*>(&e), static_cast<QWidget*>(&l), static_cast<QWidget*>(&u)}) {
+            const QSize s = w->minimumSizeHint();
+            QVERIFY2(s.width() <= 1260 && s.height() <= 740,
+                     qPrintable(w->objectName() + QStringLiteral(" %1x%2").arg(s.width()).arg(s.height())));
+        }
+    }
+
     // ---------------------------------------------------------------- Nummernvorschlag
 
     void vorschlag_data()
