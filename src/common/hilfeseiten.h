@@ -17,6 +17,7 @@ inline constexpr std::array Hilfeadressen{
     "dokumente.htm",   // Dokumente eines Kindes und Editor
     "einnahmen_ausgaben.htm",     // Einnahmen/Ausgaben-Menü
     "einnahmen_ausgaben.htm#aus", // Ausgaben-Übersicht
+    "einnahmen_ausgaben.htm#ein", // Einnahmen-Übersicht
     "wartung.htm#s",    // Sicherungen
     "wartung.htm#reko", // Daten-Rekonstruktion
 };

@@ -2,6 +2,7 @@
 #include "common/bausteine.h"
 #include "common/oberflaeche.h"
 #include "finance/ausgabenuebersicht.h"
+#include "finance/einnahmenuebersicht.h"
 #include "finance/vorlagefenster.h"
 #include "finance/vorlagen.h"
 #include "storage/katalog.h"
@@ -71,10 +72,13 @@ TEinnahmen_AusgabenF::TEinnahmen_AusgabenF(QWidget* eltern) : Fenster(eltern)
     unten->addWidget(EndeBt);
     aussen->addLayout(unten);
 
-    // Die Einnahmen-Übersicht ist noch nicht gebaut: ihre Knöpfe bleiben gesperrt
-    for (QPushButton* b : {BtAufUeber19, BtAufUeber7, BtAufUeber16, BtAufUeber5, BtAufUeber0, BtAlle, BtOffene})
-        b->setEnabled(false);
-
+    connect(BtAufUeber19, &QPushButton::clicked, this, &TEinnahmen_AusgabenF::BtAufUeber19Click);
+    connect(BtAufUeber7, &QPushButton::clicked, this, &TEinnahmen_AusgabenF::BtAufUeber7Click);
+    connect(BtAufUeber16, &QPushButton::clicked, this, &TEinnahmen_AusgabenF::BtAufUeber16Click);
+    connect(BtAufUeber5, &QPushButton::clicked, this, &TEinnahmen_AusgabenF::BtAufUeber5Click);
+    connect(BtAufUeber0, &QPushButton::clicked, this, &TEinnahmen_AusgabenF::BtAufUeber0Click);
+    connect(BtAlle, &QPushButton::clicked, this, &TEinnahmen_AusgabenF::BtAlleClick);
+    connect(BtOffene, &QPushButton::clicked, this, &TEinnahmen_AusgabenF::BtOffeneClick);
     connect(BtAusgaben19, &QPushButton::clicked, this, &TEinnahmen_AusgabenF::BtAusgaben19Click);
     connect(BtAusgaben7, &QPushButton::clicked, this, &TEinnahmen_AusgabenF::BtAusgaben7Click);
     connect(BtAusgaben16, &QPushButton::clicked, this, &TEinnahmen_AusgabenF::BtAusgaben16Click);
@@ -93,7 +97,8 @@ void TEinnahmen_AusgabenF::FormActivate()
     if (gesperrt_)
         return;
     // Ein anderer Platz war schneller (Meldung ist gezeigt): hier wird nichts geöffnet
-    for (QPushButton* b : {BtVorlagen, BtAusgaben19, BtAusgaben7, BtAusgaben16, BtAusgaben5, BtAusgaben0, BtAlleAusg,
+    for (QPushButton* b : {BtAufUeber19, BtAufUeber7, BtAufUeber16, BtAufUeber5, BtAufUeber0, BtAlle, BtOffene,
+                           BtVorlagen, BtAusgaben19, BtAusgaben7, BtAusgaben16, BtAusgaben5, BtAusgaben0, BtAlleAusg,
                            BtVorlagenAusg})
         b->setEnabled(false);
 }
@@ -112,10 +117,33 @@ void TEinnahmen_AusgabenF::Ausgaben_zeigen(int satz)
         f.Satzauswahl = satz;
         Dienste().fenster_zeigen(&f);
     }
+    Finanzdateien_schliessen();
+}
+
+void TEinnahmen_AusgabenF::Einnahmen_zeigen(int satz)
+{
+    {
+        TEinnUebersF f(this);
+        f.Satzauswahl = satz;
+        Dienste().fenster_zeigen(&f);
+    }
+    Finanzdateien_schliessen();
+}
+
+void TEinnahmen_AusgabenF::Finanzdateien_schliessen()
+{
     // Keine Finanzdatei bleibt zwischen zwei Übersichten offen
     Auf_Close();
     Leist_Close();
 }
+
+void TEinnahmen_AusgabenF::BtAufUeber19Click() { Einnahmen_zeigen(19); }
+void TEinnahmen_AusgabenF::BtAufUeber7Click() { Einnahmen_zeigen(7); }
+void TEinnahmen_AusgabenF::BtAufUeber16Click() { Einnahmen_zeigen(16); }
+void TEinnahmen_AusgabenF::BtAufUeber5Click() { Einnahmen_zeigen(5); }
+void TEinnahmen_AusgabenF::BtAufUeber0Click() { Einnahmen_zeigen(0); }
+void TEinnahmen_AusgabenF::BtAlleClick() { Einnahmen_zeigen(-1); }
+void TEinnahmen_AusgabenF::BtOffeneClick() { Einnahmen_zeigen(-99); }
 
 void TEinnahmen_AusgabenF::BtAusgaben19Click() { Ausgaben_zeigen(19); }
 void TEinnahmen_AusgabenF::BtAusgaben7Click() { Ausgaben_zeigen(7); }

@@ -21,6 +21,13 @@ public:
 public Q_SLOTS:
     void FormActivate() override;
     void FormClose() override;
+    void BtAufUeber19Click();
+    void BtAufUeber7Click();
+    void BtAufUeber16Click();
+    void BtAufUeber5Click();
+    void BtAufUeber0Click();
+    void BtAlleClick();
+    void BtOffeneClick();
     void BtAusgaben19Click();
     void BtAusgaben7Click();
     void BtAusgaben16Click();
@@ -33,5 +40,7 @@ public Q_SLOTS:
 
 private:
     void Ausgaben_zeigen(int satz);
+    void Einnahmen_zeigen(int satz);
+    void Finanzdateien_schliessen();
     bool gesperrt_ = false;
 };

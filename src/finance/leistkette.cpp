@@ -84,31 +84,47 @@ QString Leist_Kette_beschaedigt_Text(int eintrag)
         + QStringLiteral("Bitte den Datentest ausführen.");
 }
 
-Kettenzustand Leist_Kette(int kopf, int eintrag, const std::function<void(int, const Leist&)>& je_zeile,
-                          Satzleser* leser, bool melden)
+Kettenzustand Leist_Kette_gehen(int kopf, int eintrag, int anzahl, const std::function<bool(int, int&)>& schritt,
+                                bool melden)
 {
     Besucht besucht;
-    Leist z;
     int schritte = 0;
-    for (int i = kopf; i >= 0; i = z.Next) {
-        if (!Leist_Datei.offen()) {
-            Leist_Lesen(i, z); // meldet "Leist_Datei nicht offen"
-            return Kettenzustand::Lesefehler;
-        }
+    int next = -1;
+    for (int i = kopf; i >= 0; i = next) {
         // Mehr Schritte als Zeilen gibt es nur in einem Ring; ein Verweis hinter das Ende
         // zeigt auf keine Zeile
-        if (i >= Leist_Anzahl || schritte >= Leist_Anzahl || besucht.schon(i)) {
+        if (i >= anzahl || schritte >= anzahl || besucht.schon(i)) {
             if (melden)
                 A_Fehler(Leist_Kette_beschaedigt_Text(eintrag));
             return Kettenzustand::Beschaedigt;
         }
-        if (!zeile_lesen(i, z, leser))
+        if (!schritt(i, next))
             return Kettenzustand::Lesefehler;
         ++schritte;
-        if (je_zeile)
-            je_zeile(i, z);
     }
     return Kettenzustand::Ganz;
+}
+
+Kettenzustand Leist_Kette(int kopf, int eintrag, const std::function<void(int, const Leist&)>& je_zeile,
+                          Satzleser* leser, bool melden)
+{
+    if (kopf >= 0 && !Leist_Datei.offen()) {
+        Leist z;
+        Leist_Lesen(kopf, z); // meldet "Leist_Datei nicht offen"
+        return Kettenzustand::Lesefehler;
+    }
+    Leist z;
+    return Leist_Kette_gehen(
+        kopf, eintrag, Leist_Anzahl,
+        [&](int i, int& next) {
+            if (!zeile_lesen(i, z, leser))
+                return false;
+            if (je_zeile)
+                je_zeile(i, z);
+            next = z.Next;
+            return true;
+        },
+        melden);
 }
 
 int Leist_FreierSatz()

@@ -24,6 +24,12 @@ enum class Kettenzustand {
 Kettenzustand Leist_Kette(int kopf, int eintrag, const std::function<void(int, const Leist&)>& je_zeile,
                           Satzleser* leser = nullptr, bool melden = true);
 
+// Wie Leist_Kette, aber mit eigener Lesefunktion (etwa aus einem Abbild der Datei):
+// schritt(i, next) verarbeitet Zeile i und setzt next; false = Lesefehler. anzahl: Zeilen der
+// Datei (ein Verweis ab anzahl gilt als beschädigt). Dieselben Grenzen wie Leist_Kette.
+Kettenzustand Leist_Kette_gehen(int kopf, int eintrag, int anzahl, const std::function<bool(int, int&)>& schritt,
+                                bool melden = true);
+
 // Meldungstext zu einer beschädigten Kette
 QString Leist_Kette_beschaedigt_Text(int eintrag);
 

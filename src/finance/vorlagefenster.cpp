@@ -207,6 +207,7 @@ void TVorlageF::Vorlage_zeigen(int index)
     InhaltMemo->clear();
     MInhalt->clear();
     if (index < 0) {
+        Vorlage_Index = -1;
         EKurztext->clear();
         EPreis->clear();
         Combo->setCurrentIndex(-1);
@@ -275,12 +276,15 @@ void TVorlageF::OKBtClick()
     }
     if (gefunden >= 0) {
         if (A_Abfrage(satz_.Kurztext.text() + QStringLiteral(" [") + QString::number(gefunden)
-                      + QStringLiteral("] schon vorhanden!") + CR + QStringLiteral("Überschreiben?")))
-            Vorlage_Schreiben(Modus, gefunden, satz_);
+                      + QStringLiteral("] schon vorhanden!") + CR + QStringLiteral("Überschreiben?"))
+            && Vorlage_Schreiben(Modus, gefunden, satz_))
+            Vorlage_Index = gefunden;
     } else {
         const int n = Vorlage_Anzahl(Modus);
-        if (Vorlage_Schreiben(Modus, n, satz_))
+        if (Vorlage_Schreiben(Modus, n, satz_)) {
             Vorlage_Anzahl(Modus) = n + 1;
+            Vorlage_Index = n;
+        }
     }
     Liste_fuellen();
 }
@@ -298,6 +302,7 @@ void TVorlageF::BtLoeschenClick()
     if (!offen_ || !A_Abfrage(QStringLiteral("Eintrag ") + QString::number(index) + QStringLiteral(" wirklich löschen?")))
         return;
     const bool ok = Vorlage_Loeschen(Modus, index);
+    Vorlage_Index = -1; // die Nummern haben sich verschoben
     offen_ = Vorlagendatei(Modus).offen();
     OKBt->setEnabled(offen_);
     BtLoeschen->setEnabled(offen_);
@@ -312,7 +317,6 @@ void TVorlageF::EndeBtClick() { reject(); }
 
 void TVorlageF::reject()
 {
-    // "Ende" und Escape melden keine Vorlage
-    Vorlage_Index = -1;
+    // "Ende" und Escape melden die zuletzt gezeigte Vorlage (der Leistungseditor wendet sie an)
     Fenster::reject();
 }

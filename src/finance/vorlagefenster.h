@@ -20,7 +20,8 @@ public:
 
     // vom Aufrufer gesetzt: 1 = Einnahmen (vor.dat), 0 = Ausgaben (vor2.dat)
     int Modus = 1;
-    // Nach dem Schließen: Index der zuletzt gezeigten Vorlage, -1 nach "Ende"
+    // Nach dem Schließen: Index der zuletzt gezeigten oder gespeicherten Vorlage; -1, wenn keine
+    // gezeigt wurde, nach "Menue leeren" und nach einem Löschen (die Nummern verschieben sich)
     int Vorlage_Index = -1;
 
     QListWidget* VorlListe = nullptr;

@@ -24,3 +24,15 @@ QString Hersteller_Webadresse()
         adresse += QLatin1Char('/');
     return adresse;
 }
+
+QString Leistungen_Vorsilbe()
+{
+    IniDatei ini;
+    if (!ini.laden(QStringLiteral("mh.ini")))
+        return {};
+    // Ini-Werte verlieren ihre Rand-Leerzeichen; in Anführungszeichen bleibt das ", " am Ende
+    QString wert = ini.wert(QStringLiteral("Allgemein"), QStringLiteral("LeistungenVorsilbe"));
+    if (wert.size() >= 2 && wert.startsWith(QLatin1Char('"')) && wert.endsWith(QLatin1Char('"')))
+        wert = wert.mid(1, wert.size() - 2);
+    return wert;
+}

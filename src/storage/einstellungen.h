@@ -9,3 +9,7 @@
 QString Generalschluessel();
 // Grundadresse der Internetseiten des Herstellers (mh.ini: Allgemein/Webadresse), mit "/" am Ende
 QString Hersteller_Webadresse();
+// Vorsilbe, die die Einnahmen-Übersicht vorn von der Leistungsspalte abschneidet (mh.ini:
+// Allgemein/LeistungenVorsilbe, etwa ein Name mit ", "); fehlt sie oder ist sie leer, bleibt
+// der Text ungekürzt. In Anführungszeichen behält der Wert Leerzeichen am Ende.
+QString Leistungen_Vorsilbe();

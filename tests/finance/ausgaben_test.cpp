@@ -470,10 +470,8 @@ private Q_SLOTS:
         TEinnahmen_AusgabenF f;
         f.aktivieren();
         QVERIFY(Sperre_vorhanden("fin.def"));
-        for (QPushButton* b : {f.BtAufUeber19, f.BtAufUeber7, f.BtAufUeber16, f.BtAufUeber5, f.BtAufUeber0, f.BtAlle,
+        for (QPushButton* b : {f.BtAusgaben19, f.BtAlleAusg, f.BtVorlagen, f.BtVorlagenAusg, f.BtAufUeber19, f.BtAlle,
                                f.BtOffene})
-            QVERIFY(!b->isEnabled());
-        for (QPushButton* b : {f.BtAusgaben19, f.BtAlleAusg, f.BtVorlagen, f.BtVorlagenAusg})
             QVERIFY(b->isEnabled());
         f.BtAusgaben5Click();
         QVERIFY(!Auf_Datei.offen());

@@ -240,17 +240,33 @@ private Q_SLOTS:
         QVERIFY(f.EKurztext->text().isEmpty() && f.EPreis->text().isEmpty() && f.InhaltMemo->toPlainText().isEmpty());
     }
 
-    void ende_meldetKeineVorlage()
+    void ende_meldetZuletztGezeigteVorlage()
     {
-        Saetze_schreiben<TVorlRec>("vor.dat", {vorlage("A")});
-        TVorlageF f;
-        f.Modus = Vorlagen_Einnahmen;
-        f.aktivieren();
-        waehlen(f, "A [0]");
-        QCOMPARE(f.Vorlage_Index, 0);
-        f.EndeBtClick();
-        QCOMPARE(f.Vorlage_Index, -1);
-        QVERIFY(!Vorl_Datei.offen());
+        Saetze_schreiben<TVorlRec>("vor.dat", {vorlage("A"), vorlage("B")});
+        {
+            TVorlageF f;
+            f.Modus = Vorlagen_Einnahmen;
+            f.aktivieren();
+            QCOMPARE(f.Vorlage_Index, -1);
+            waehlen(f, "B [1]");
+            f.EndeBtClick();
+            QCOMPARE(f.Vorlage_Index, 1);
+            QVERIFY(!Vorl_Datei.offen());
+        }
+        {
+            // "Menue leeren" und Löschen melden keine Vorlage (die Nummern verschieben sich)
+            TVorlageF f;
+            f.Modus = Vorlagen_Einnahmen;
+            f.aktivieren();
+            waehlen(f, "A [0]");
+            f.BtLeerenClick();
+            QCOMPARE(f.Vorlage_Index, -1);
+            waehlen(f, "A [0]");
+            u->ui.antworten.enqueue(true);
+            f.BtLoeschenClick();
+            f.EndeBtClick();
+            QCOMPARE(f.Vorlage_Index, -1);
+        }
     }
 
     void dateiFehlt_nichtsSchreibbar()
