@@ -145,9 +145,10 @@ bool Kinderindex::weiter(int budget_ms)
         for (qsizetype i = 0; i < staende_.size(); ++i)
             alt.insert(staende_[i].kopf.nr, i);
     static const QCollator sortierung = suchsortierung();
+    int stueck = 0;
     while (g.naechster < g.nummern.size()) {
-        if (budget_ms > 0 && uhr.elapsed() >= budget_ms) {
-            if (!geplant_) {
+        if ((budget_ms > 0 && uhr.elapsed() >= budget_ms) || (max_je_stueck > 0 && stueck++ >= max_je_stueck)) {
+            if (budget_ms > 0 && !geplant_) {
                 geplant_ = true;
                 QTimer::singleShot(0, this, &Kinderindex::scheibe);
             }

@@ -77,6 +77,8 @@ public:
     // Abgleich wieder gelesen.
     std::int64_t unsicher_ns = 2'000'000'000;
     int scheibe_ms = 40;
+    // Höchstens so viele Kinder je Stück (0 = nur die Zeit zählt); für Tests
+    int max_je_stueck = 0;
 
 Q_SIGNALS:
     // Ein Abgleich ist fertig; geaendert, wenn sich Kinder oder Lesbarkeit geändert haben
