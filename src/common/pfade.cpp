@@ -117,14 +117,22 @@ bool Ordner_lesen(const QString& ordner, QList<Ordnereintrag>& eintraege, int& f
             continue;
         Ordnereintrag eintrag;
         eintrag.name = QFile::decodeName(roh);
-        struct stat st;
-        const QByteArray voll = name + (name.endsWith('/') ? "" : "/") + roh;
-        if (::lstat(voll.constData(), &st) == 0) {
-            eintrag.verknuepfung = S_ISLNK(st.st_mode);
-            eintrag.ordner = S_ISDIR(st.st_mode);
-            eintrag.ziel_ordner = eintrag.ordner;
-            if (eintrag.verknuepfung && ::stat(voll.constData(), &st) == 0)
-                eintrag.ziel_ordner = S_ISDIR(st.st_mode);
+        // Die Art steht meist schon in der Auflistung: nur Verknüpfungen und Unbekanntes
+        // kosten eine Nachfrage (auf einem Netzlaufwerk je ein Weg über das Netz)
+        if (e->d_type == DT_DIR) {
+            eintrag.ordner = eintrag.ziel_ordner = true;
+        } else if (e->d_type != DT_UNKNOWN && e->d_type != DT_LNK) {
+            // Datei, Gerät, Rohr: nichts davon ist ein Ordner
+        } else {
+            struct stat st;
+            const QByteArray voll = name + (name.endsWith('/') ? "" : "/") + roh;
+            if (::lstat(voll.constData(), &st) == 0) {
+                eintrag.verknuepfung = S_ISLNK(st.st_mode);
+                eintrag.ordner = S_ISDIR(st.st_mode);
+                eintrag.ziel_ordner = eintrag.ordner;
+                if (eintrag.verknuepfung && ::stat(voll.constData(), &st) == 0)
+                    eintrag.ziel_ordner = S_ISDIR(st.st_mode);
+            }
         }
         eintraege.append(eintrag);
         errno = 0;

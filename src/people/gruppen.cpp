@@ -3,6 +3,7 @@
 #include "platform/neuedatei.h"
 #include "storage/katalog.h"
 #include "storage/saetze.h"
+#include "storage/satzdatei.h"
 
 #include <QFile>
 
@@ -13,7 +14,8 @@ QStringList Gruppen_Kennungen()
     if (!Grup_Open_Read())
         return kennungen;
     TGruRec g;
-    for (int i = 0; i < Grup_Anzahl && Grup_Lesen(i, g); ++i)
+    Satzleser leser(Grup_Datei); // in Blöcken, nicht ein Lesen je Gruppe
+    for (int i = 0; i < Grup_Anzahl && leser.lesen(i, &g); ++i)
         kennungen << g.Kennung.text();
     Grup_Close();
     return kennungen;

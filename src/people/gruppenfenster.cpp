@@ -7,6 +7,8 @@
 #include "people/gruppen.h"
 #include "people/kinddatei.h"
 #include "storage/katalog.h"
+#include "storage/kinderindex.h"
+#include "storage/satzdatei.h"
 #include "storage/sperren.h"
 
 #include <QFormLayout>
@@ -71,7 +73,8 @@ void TGrupUebersF::Raster_aufbauen()
     int zeile = 0;
     if (Grup_Open_Read()) {
         TGruRec g;
-        for (int i = 0; i < Grup_Anzahl && Grup_Lesen(i, g); ++i) {
+        Satzleser leser(Grup_Datei);
+        for (int i = 0; i < Grup_Anzahl && leser.lesen(i, &g); ++i) {
             Grid->setRowCount(zeile + 1);
             const QString anmerkungen = (g.Anmerkung1.text() + QLatin1Char(' ') + g.Anmerkung2.text() + QLatin1Char(' ')
                                          + g.Anmerkung3.text())
@@ -239,12 +242,32 @@ void TGruppeF::Felder_fuellen()
 
 void TGruppeF::Kinder_fuellen()
 {
+    // Aus dem Kinderverzeichnis (nur beim allerersten Mal wird es hier gefüllt); danach wird
+    // im Hintergrund abgeglichen, und hat sich etwas geändert, kommt die Liste neu
+    kennung_ = EGruppenkennung->text();
+    Kinderindex& index = Kinder_Index();
+    if (!index.gefuellt())
+        index.abgleichen();
+    Kinderliste_zeigen();
+    if (!abgleich_verbunden_) {
+        abgleich_verbunden_ = true;
+        connect(&index, &Kinderindex::abgeglichen, this, [this](bool geaendert) {
+            if (geaendert && gelesen_)
+                Kinderliste_zeigen();
+        });
+    }
+    index.anstossen();
+}
+
+void TGruppeF::Kinderliste_zeigen()
+{
+    const Kinderindex& index = Kinder_Index();
     ListBoxKinder->clear();
-    const QString kennung = EGruppenkennung->text();
-    Kinder_durchlaufen([&](int k, const TAdrRec& kind) {
-        if (kind.Gruppe.text() == kennung)
-            ListBoxKinder->addItem(Adr_Listeneintrag(Adr_Name_Vorname_zuerst(kind), k));
-    });
+    ListBoxKinder->addItems(index.gruppe(kennung_));
+    // Nicht lesbare Kinder: einmal sagen, und wieder nur, wenn andere dazukommen
+    if (!index.unlesbar().isEmpty() && index.unlesbar() != gemeldet_)
+        A_Warnung(Kinder_Lesefehler_Text(index.unlesbar()));
+    gemeldet_ = index.unlesbar();
 }
 
 void TGruppeF::OKBtClick()

@@ -64,9 +64,13 @@ public Q_SLOTS:
 private:
     void Felder_fuellen();
     void Kinder_fuellen();
+    void Kinderliste_zeigen();
 
     TGruRec satz_ = TGruRec::leer();
     bool datei_offen_ = false;
     bool gelesen_ = false; // Satz gelesen oder neue Gruppe: das Fenster darf schreiben
     bool gesperrt_ = false;
+    bool abgleich_verbunden_ = false;
+    QString kennung_;      // Kennung, nach der die Kinderliste gefiltert ist
+    QList<int> gemeldet_;  // schon gemeldete nicht lesbare Kinder
 };

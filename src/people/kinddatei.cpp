@@ -1,5 +1,6 @@
 #include "people/kinddatei.h"
 #include "common/meldungen.h"
+#include "storage/kinderindex.h"
 #include "storage/saetze.h"
 
 #include <QDir>
@@ -32,10 +33,12 @@ bool Adr_Open_Read(int nr) { return Adr_Open_Proc(nr, false); }
 
 bool Adr_Lesen(int, TAdrRec& satz) { return Adr_Datei.lesen(0, &satz); }
 
-bool Adr_Schreiben(int, const TAdrRec& satz)
+bool Adr_Schreiben(int nr, const TAdrRec& satz)
 {
     // Der eine Satz steht immer am Anfang; Index 0 ist auch in der leeren neuen Datei erlaubt.
     const bool ok = Adr_Datei.schreiben(0, &satz);
+    // Auch ohne Änderung am Ordner (ohne Marke geschrieben) liest der nächste Abgleich neu
+    Kinder_Index().vergessen(nr);
     if (ok && Adr_Datei.anzahl < 1)
         Adr_Datei.anzahl = 1;
     return ok;

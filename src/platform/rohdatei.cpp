@@ -14,8 +14,9 @@ Rohdatei::~Rohdatei()
         ::close(fd_);
 }
 
-int Rohdatei::oeffnen(const QString& pfad, Modus modus)
+int Rohdatei::oeffnen(const QString& pfad, Modus modus, Pruefung pruefung)
 {
+    groesse_offen_ = -1;
     if (fd_ >= 0)
         schliessen();
     const QByteArray name = QFile::encodeName(pfad);
@@ -26,10 +27,15 @@ int Rohdatei::oeffnen(const QString& pfad, Modus modus)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return Fehlercode_aus_errno(errno);
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return 5;
+    if (pruefung == Pruefung::Ordner) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0) {
+            if (S_ISDIR(st.st_mode)) {
+                ::close(fd);
+                return 5;
+            }
+            groesse_offen_ = st.st_size;
+        }
     }
     fd_ = fd;
     return 0;

@@ -8,14 +8,17 @@ class Rohdatei
 {
 public:
     enum class Modus { Lesen, LesenSchreiben };
+    enum class Pruefung { Ordner, Keine };
 
     Rohdatei() = default;
     ~Rohdatei();
     Rohdatei(const Rohdatei&) = delete;
     Rohdatei& operator=(const Rohdatei&) = delete;
 
-    // Öffnet eine bestehende Datei; 0 oder Fehlercode.
-    int oeffnen(const QString& pfad, Modus modus);
+    // Öffnet eine bestehende Datei; 0 oder Fehlercode. Ein Ordner unter dem Namen wird
+    // abgewiesen (5) und dazu die Größe gemerkt (groesse_beim_oeffnen); ohne Prüfung spart
+    // das eine Nachfrage, ein Ordner scheitert dann erst beim Lesen.
+    int oeffnen(const QString& pfad, Modus modus, Pruefung pruefung = Pruefung::Ordner);
     // Legt eine leere Datei neu an (scheitert, wenn es sie gibt); 0 oder Fehlercode.
     static int anlegen(const QString& pfad);
     // Nimmt eine Schreibsperre auf die ganze Datei, ohne zu warten; 0 oder 32.
@@ -25,12 +28,15 @@ public:
     int schreiben(std::int64_t versatz, const void* puffer, std::int64_t laenge);
     // Größe in Bytes oder -1.
     std::int64_t groesse() const;
+    // Größe beim Öffnen mit Prüfung (ohne eigene Nachfrage), sonst -1.
+    std::int64_t groesse_beim_oeffnen() const { return groesse_offen_; }
     // 0 oder Fehlercode; danach ist die Datei zu.
     int schliessen();
     bool offen() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;
+    std::int64_t groesse_offen_ = -1;
 };
 
 // Setzt quelle an die Stelle von ziel, in einem Schritt: danach gibt es entweder die alte

@@ -1,6 +1,7 @@
 #include "shell/kinderfenster.h"
 #include "common/bausteine.h"
 #include "common/fenster_basis.h"
+#include "storage/kinderindex.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -281,6 +282,14 @@ void TKinderF::Aufbauen()
 
     // Verbindungen
     connect(AnwName, &QLineEdit::textChanged, this, &TKinderF::AnwNameChange);
+    tipppause_ = new QTimer(this);
+    tipppause_->setSingleShot(true);
+    tipppause_->setInterval(300);
+    connect(tipppause_, &QTimer::timeout, &Kinder_Index(), &Kinderindex::anstossen);
+    connect(&Kinder_Index(), &Kinderindex::abgeglichen, this, [this](bool geaendert) {
+        if (geaendert && hat_gesucht_)
+            Treffer_zeigen();
+    });
     connect(SuchenBt, &QPushButton::clicked, this, &TKinderF::SuchenBtClick);
     connect(AListe, &QListWidget::itemDoubleClicked, this, &TKinderF::AListeDblClick);
     connect(AendernBt, &QPushButton::clicked, this, &TKinderF::AendernBtClick);
@@ -328,6 +337,9 @@ bool TKinderF::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::Enter || ereignis->type() == QEvent::MouseMove)
         FormMouseMove();
+    // Wieder aktiv (etwa nach einem Kinderfenster): Verzeichnis im Hintergrund abgleichen
+    if (objekt == this && ereignis->type() == QEvent::WindowActivate && gestartet_)
+        Kinder_Index().anstossen();
     return QDialog::eventFilter(objekt, ereignis);
 }
 

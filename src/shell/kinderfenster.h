@@ -13,6 +13,7 @@ class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 class TKinderF : public QDialog
 {
@@ -105,9 +106,16 @@ private:
     void Startfuellung();
     void Kind_oeffnen();
     void Suchen();
+    void Treffer_zeigen();
     void Fokus_Name();
 
     bool aktiviert_ = false;
     bool gestartet_ = false;
+    // Tipppause: danach wird das Kinderverzeichnis abgeglichen (das Tippen selbst liest nie)
+    QTimer* tipppause_ = nullptr;
+    // Zuletzt gesuchter Text in Großbuchstaben; nach einem Abgleich mit Änderungen wird
+    // die Trefferliste damit neu gefiltert
+    QString gesucht_;
+    bool hat_gesucht_ = false;
 };
 

@@ -26,16 +26,17 @@
 #include "storage/einstellungen.h"
 #include "storage/ini.h"
 #include "storage/katalog.h"
+#include "storage/kinderindex.h"
 #include "storage/saetze.h"
 #include "storage/sperren.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 const QString NurAdminFunktion = QStringLiteral("Diese Funktion ist nur im Admin-Modus ausführbar.");
@@ -109,6 +110,8 @@ void TKinderF::FormActivate()
         return beenden();
 
     gestartet_ = true;
+    // Kinderverzeichnis für die Suche füllen, in Scheiben über die Ereignisschleife
+    Kinder_Index().anstossen();
     FormMouseMove();
     AnwName->setFocus();
 }
@@ -141,34 +144,36 @@ void TKinderF::Fokus_Name() { AnwName->setFocus(); }
 
 void TKinderF::Suchen()
 {
-    const QString gesucht = A_Gross(AnwName->text());
+    gesucht_ = A_Gross(AnwName->text());
+    hat_gesucht_ = true;
+    Treffer_zeigen();
+}
+
+// Filtert das Kinderverzeichnis im Speicher: kein Dateizugriff, auch nicht bei 2000 Kindern.
+// Wer sich nicht lesen ließ, fehlt still in der Liste (keine Meldung je Taste).
+void TKinderF::Treffer_zeigen()
+{
+    AListe->setUpdatesEnabled(false);
     AListe->clear();
-    QStringList treffer;
-    A_Sanduhr_an();
-    // Beim Tippen keine Meldung je Taste: wer nicht lesbar ist, fehlt still in der Liste
-    Kinder_durchlaufen(
-        [&](int k, const TAdrRec& kind) {
-            const QString name = Adr_Name_Vorname_zuerst(kind);
-            if (A_Gross(name).contains(gesucht))
-                treffer << Adr_Listeneintrag(name, k);
-        },
-        false);
-    A_Sanduhr_aus();
-    // Alphabetisch wie im Telefonbuch: Umlaute bei ihrem Grundbuchstaben
-    QCollator sortierung(QLocale(QLocale::German, QLocale::Germany));
-    sortierung.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(treffer.begin(), treffer.end(), sortierung);
-    AListe->addItems(treffer);
+    AListe->addItems(Kinder_Index().suchen(gesucht_));
+    AListe->setUpdatesEnabled(true);
 }
 
 void TKinderF::AnwNameChange()
 {
     if (!AnwName->text().isEmpty())
         Suchen();
+    // Nach der Tipppause wird abgeglichen; neue oder geänderte Kinder erscheinen dann
+    if (tipppause_)
+        tipppause_->start();
 }
 
 void TKinderF::SuchenBtClick()
 {
+    // Ausdrücklich gesucht: erst abgleichen (liest nur, was sich geändert hat)
+    A_Sanduhr_an();
+    Kinder_Index().abgleichen();
+    A_Sanduhr_aus();
     Suchen();
     Fokus_Name();
 }
@@ -190,22 +195,26 @@ void TKinderF::AListeDblClick()
 
 void TKinderF::Kind_oeffnen()
 {
-    const int anzahl = Adr_Anzahl_Ermitteln();
-    if (anzahl == 0) {
-        A_Info(QStringLiteral("Es wurden noch keine Kinder eingetragen."));
-        return;
-    }
     bool ganz = false;
     const int k = AnwNr->text().trimmed().toInt(&ganz);
-    if (!ganz || k < 1 || k > anzahl) {
-        Feld_rot(AnwNr);
-        if (ganz && k > anzahl)
-            A_Warnung(QStringLiteral("Nr. größer als Eintrags-Anzahl=") + QString::number(anzahl));
-        else
-            A_Fehlermeldung(101);
-        Feld_normal(AnwNr);
-        AnwNr->setFocus();
-        return;
+    // Gibt es den Ordner des Kindes, ist die Nummer gültig: eine Nachfrage statt einer
+    // Auflistung des ganzen Arbeitsordners. Sonst wird gezählt, für die Meldungen.
+    if (!ganz || k < 1 || !Kindordner_vorhanden(k)) {
+        const int anzahl = Adr_Anzahl_Ermitteln();
+        if (anzahl == 0) {
+            A_Info(QStringLiteral("Es wurden noch keine Kinder eingetragen."));
+            return;
+        }
+        if (!ganz || k < 1 || k > anzahl) {
+            Feld_rot(AnwNr);
+            if (ganz && k > anzahl)
+                A_Warnung(QStringLiteral("Nr. größer als Eintrags-Anzahl=") + QString::number(anzahl));
+            else
+                A_Fehlermeldung(101);
+            Feld_normal(AnwNr);
+            AnwNr->setFocus();
+            return;
+        }
     }
     if (!Adr_Sperren(k))
         return;

@@ -2,6 +2,7 @@
 #include "common/meldungen.h"
 #include "common/ordner.h"
 #include "common/pfade.h"
+#include "platform/ordnerstand.h"
 #include "platform/rohdatei.h"
 #include "storage/katalog.h"
 #include "storage/saetze.h"
@@ -26,9 +27,7 @@ int Adr_Neue_Nummer()
     return k;
 }
 
-namespace {
-// Name eines Kinderordners ohne Trenner → Nummer, sonst 0
-int kindnummer(const QString& name)
+int Kindordner_Nummer(const QString& name)
 {
     if (name.size() < 5 || name.size() > 9)
         return 0;
@@ -41,7 +40,6 @@ int kindnummer(const QString& name)
         return 0;
     return nr;
 }
-} // namespace
 
 QList<int> Kinder_Nummern()
 {
@@ -51,18 +49,26 @@ QList<int> Kinder_Nummern()
     Ordner_lesen(QString(), eintraege, fehler);
     for (const Ordnereintrag& e : eintraege)
         if (e.ziel_ordner)
-            if (const int nr = kindnummer(e.name))
+            if (const int nr = Kindordner_Nummer(e.name))
                 nummern.append(nr);
     std::sort(nummern.begin(), nummern.end());
     return nummern;
+}
+
+bool Kindordner_vorhanden(int nr)
+{
+    Dateistand stand;
+    return nr >= 1 && Dateistand_lesen(Pfad_system(Adr_Ordner(nr)), stand) == 0 && stand.ordner;
 }
 
 bool Adr_Still_Lesen(int nr, TAdrRec& satz)
 {
     if (nr < 1)
         return false;
+    // Öffnen, Lesen, Schließen: drei Wege über das Netz. Ein Ordner namens adr.dat lässt
+    // sich öffnen, aber nicht lesen; die Prüfung beim Öffnen wäre ein vierter.
     Rohdatei datei;
-    if (datei.oeffnen(Adr_Ordner(nr) + QStringLiteral("adr.dat"), Rohdatei::Modus::Lesen) != 0)
+    if (datei.oeffnen(Adr_Ordner(nr) + QStringLiteral("adr.dat"), Rohdatei::Modus::Lesen, Rohdatei::Pruefung::Keine) != 0)
         return false;
     return datei.lesen(0, &satz, sizeof satz) == 0;
 }

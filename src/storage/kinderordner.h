@@ -18,6 +18,11 @@ int Adr_Neue_Nummer();
 // länger ohne führende Null) aus einer Auflistung des Arbeitsordners, aufsteigend.
 // Ein Ordner "2024" oder "7" ist kein Kinderordner.
 QList<int> Kinder_Nummern();
+// Name eines Eintrags des Arbeitsordners → Kindnummer, wenn er genau so heißt, sonst 0
+int Kindordner_Nummer(const QString& name);
+
+// Gibt es den Ordner des Kindes nr? Eine Nachfrage beim Dateisystem.
+bool Kindordner_vorhanden(int nr);
 
 // Liest den Satz von Kind nr ohne Meldung und ohne adr.dat offen zu halten; legt nichts an.
 // false, wenn Ordner oder Datei fehlen, die Datei zu kurz ist oder das Lesen scheitert.

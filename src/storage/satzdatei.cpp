@@ -67,7 +67,8 @@ bool Satzdatei::oeffnen_intern(const QString& pfad, bool schreibend, const QStri
         melden(texte_.offen, 0, code);
         return false;
     }
-    const std::int64_t bytes = datei_.groesse();
+    // Die Größe kam schon beim Öffnen mit (eine Nachfrage weniger)
+    const std::int64_t bytes = datei_.groesse_beim_oeffnen() >= 0 ? datei_.groesse_beim_oeffnen() : datei_.groesse();
     anzahl = bytes > 0 ? int(std::min<std::int64_t>(bytes / groesse_, INT32_MAX)) : 0;
     offen_ = true;
     return true;

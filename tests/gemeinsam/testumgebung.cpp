@@ -7,6 +7,7 @@
 #include "storage/saetze.h"
 #include "shell/start.h"
 #include "storage/katalog.h"
+#include "storage/kinderindex.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 Testumgebung::Testumgebung() : vorher_(QDir::currentPath())
 {
     Alle_Dateien_zuruecksetzen();
+    Kinder_Index().zuruecksetzen();
     Startzustand_setzen();
     Druck_zuruecksetzen();
     Druckverzeichnis_zuruecksetzen();
@@ -26,6 +28,7 @@ Testumgebung::Testumgebung() : vorher_(QDir::currentPath())
 Testumgebung::~Testumgebung()
 {
     Alle_Dateien_zuruecksetzen();
+    Kinder_Index().zuruecksetzen();
     Startzustand_setzen();
     Druck_zuruecksetzen();
     Druckverzeichnis_zuruecksetzen();

@@ -5,6 +5,7 @@
 #include "people/kindfenster.h"
 #include "shell/kinderfenster.h"
 #include "shell/start.h"
+#include "storage/kinderindex.h"
 #include "storage/saetze.h"
 #include "storage/sperren.h"
 #include "testpfade.h"
@@ -143,6 +144,7 @@ private Q_SLOTS:
         Kind_schreiben(1, "Lena", "Müller");
         Kind_schreiben(2, "Anna", "Berg");
         Kind_schreiben(3, "Ömer", "Aydin");
+        Kinder_Index().abgleichen(); // wie beim Aktivieren des Fensters
         f->AnwName->setText("mül");
         QCOMPARE(eintraege(f->AListe), QStringList{"Lena Müller [1]"});
         f->AnwName->setText(""); // leer: keine Suche, alte Treffer bleiben
@@ -187,6 +189,7 @@ private Q_SLOTS:
         for (int k = 1; k <= 7; ++k)
             Kind_schreiben(k, k == 7 ? "Anna" : "Kind", k == 7 ? "Berg" : QString::number(k));
         kinderfenster_aufzeichnen();
+        Kinder_Index().abgleichen();
         f->AnwName->setText("berg");
         QCOMPARE(f->AListe->count(), 1);
         f->AListe->setCurrentRow(0);
