@@ -157,13 +157,20 @@ bool ausfluege_schreiben(Demolauf& l)
     return A_Stringlist_to_File(zeilen, AusflugDatei);
 }
 
-// Ausflüge der Gruppe eintragen (höchstens drei), vergangene meist bezahlt
+// Ausflüge der Gruppe in zufälliger Wahl eintragen (höchstens drei), vergangene meist bezahlt
 void ausfluege_zuordnen(Demolauf& l, TAdrRec& k, int gruppe)
 {
+    QList<int> passende;
+    for (int i = 0; i < int(l.ausfluege.size()); ++i)
+        if (l.ausfluege.at(i).gruppen.contains(gruppe))
+            passende << i;
+    for (int i = int(passende.size()) - 1; i > 0; --i)
+        passende.swapItemsAt(i, l.z.zahl(0, i));
     int platz = 0;
-    for (const Demoausflug& a : l.ausfluege) {
-        if (platz >= 3 || !a.gruppen.contains(gruppe) || !l.z.prozent(85))
+    for (int i : passende) {
+        if (platz >= 3 || !l.z.prozent(85))
             continue;
+        const Demoausflug& a = l.ausfluege.at(i);
         k.Ausflug[platz] = a.zeile;
         if (l.z.prozent(a.datum <= l.heute ? 90 : 50))
             k.Flags |= 16 << platz;

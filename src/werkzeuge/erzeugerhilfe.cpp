@@ -114,10 +114,12 @@ void kind_eigenes(Zufall& z, TAdrRec& k, const Kindvorgaben& v, int heute)
     k.Geschlecht = junge ? 'M' : 'W';
     k.GebDatum = geburtstag(z, v, heute);
     k.Gruppe = v.gruppe;
-    // Eingetragen frühestens mit einem Jahr, spätestens vor einer Woche
-    const int ab_einem_jahr = Tage_dazu(k.GebDatum, 365);
-    const int spanne = std::max(7, int(als_qdate(ab_einem_jahr).daysTo(als_qdate(heute))));
-    k.Eintragung = Tage_dazu(heute, -z.zahl(7, spanne));
+    // Eingetragen frühestens mit zehn Monaten und höchstens vor drei Jahren; die meisten
+    // Kinder sind schon über ein Jahr da, einige erst seit diesem Jahr
+    const qint64 seit_zehn_monaten = als_qdate(Tage_dazu(k.GebDatum, 300)).daysTo(als_qdate(heute));
+    const int hoechstens = int(std::clamp<qint64>(seit_zehn_monaten, 7, 3 * 365)); // Tage vor heute
+    const int mindestens = z.prozent(85) ? std::min(400, hoechstens) : 7;
+    k.Eintragung = Tage_dazu(heute, -z.zahl(mindestens, hoechstens));
     k.Risiken = Anmerkung_oder_leer(z, v.risiken, 15);
     k.Krankheiten = Anmerkung_oder_leer(z, v.krankheiten, 10);
     k.Essen = Anmerkung_oder_leer(z, v.essen, 25);
@@ -170,8 +172,12 @@ TAdrRec Kind_zufaellig(Zufall& z, const Kindvorgaben& v, int heute)
 TAdrRec Kind_Geschwister(Zufall& z, const TAdrRec& vorbild, const Kindvorgaben& v, int heute)
 {
     TAdrRec k = vorbild;
+    // Nur Eltern und Anschriften teilen: Stand, Anmerkungen und Ausflüge gehören jedem Kind selbst
+    k.Deaktiviert = 0;
+    k.Anmerkung2.setzen(QString());
+    k.Anmerkung3.setzen(QString());
     kind_eigenes(z, k, v, heute);
-    k.Flags &= 1; // Ausflüge und ihre Bezahlt-Bits gehören jedem Kind selbst
+    k.Flags &= 1;
     for (auto* t : {&k.Ausflug1, &k.Ausflug2, &k.Ausflug3})
         t->setzen(QString());
     return k;
