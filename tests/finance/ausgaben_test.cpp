@@ -98,13 +98,13 @@ private Q_SLOTS:
         QCOMPARE(Auf_Anzahl, 2);
         const AufSatz a = Saetze_lesen<AufSatz>("auf.dat")[1];
         QVERIFY(a.Status & AufSatz::Ausgabenposten);
-        QCOMPARE(a.LeistZeiger, -1);
-        QCOMPARE(a.ReNr, 0);
-        QCOMPARE(a.KindNr, 0);
-        QCOMPARE(a.Brutto, 59.5);
+        QCOMPARE(Wert(a.LeistZeiger), -1);
+        QCOMPARE(Wert(a.ReNr), 0);
+        QCOMPARE(Wert(a.KindNr), 0);
+        QCOMPARE(Wert(a.Brutto), 59.5);
         QCOMPARE(int(a.MwStSatz), 7);
-        QCOMPARE(a.BezDatum, 3);
-        QCOMPARE(a.ReDatum, 20250610);
+        QCOMPARE(Wert(a.BezDatum), 3);
+        QCOMPARE(Wert(a.ReDatum), 20250610);
         QCOMPARE(a.Name.text(), QStringLiteral("Schreibwaren Kunz"));
         QCOMPARE(a.ReInhalt[1].text(), QString()); // die leere Zeile bleibt leer
         QCOMPARE(a.ReInhalt[2].text(), QStringLiteral("Ordner"));
@@ -135,7 +135,7 @@ private Q_SLOTS:
         f.ChAusgabenposten->setChecked(false);
         f.BtSpeichernClick();
         const AufSatz b = Saetze_lesen<AufSatz>("auf.dat")[0];
-        QCOMPARE(b.Status, std::uint16_t(0x0004));
+        QCOMPARE(Wert(b.Status), std::uint16_t(0x0004));
         QCOMPARE(b.deaktiviert, 1);
         QCOMPARE(b.Land.text(), QStringLiteral("DE"));
         QCOMPARE(Auf_Anzahl, 1);
@@ -237,7 +237,7 @@ private Q_SLOTS:
         f.BtClipbClick();
         QCOMPARE(f.EBruttoPreis->text(), QStringLiteral(" 12,30 "));
         f.EndeBtClick();
-        QCOMPARE(f.Index, -1);
+        QCOMPARE(Wert(f.Index), -1);
     }
 
     // ---------------------------------------------------------------- Übersicht

@@ -218,7 +218,7 @@ private Q_SLOTS:
         f.EDatumAbw->setText("12.6.2025");
         QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(Saetze_lesen<AufSatz>("auf.dat").size(), 2);
-        QCOMPARE(f.Index, 1);
+        QCOMPARE(Wert(f.Index), 1);
         QCOMPARE(rekorder->auftraege.size(), 1);
         QVERIFY(rekorder->letzter().beendet);
         QVERIFY(rekorder->letzter().titel.endsWith(QStringLiteral("Mahnung Eva Maier")));
@@ -253,26 +253,26 @@ private Q_SLOTS:
         f.RBLMahn->setChecked(true);
         f.ChKeineFrist->setChecked(true);
         QVERIFY(f.Speichern());
-        QCOMPARE(f.Index, 1);
+        QCOMPARE(Wert(f.Index), 1);
         QVERIFY(!f.Neu);
         QCOMPARE(f.LNr->text(), QStringLiteral("1"));
         f.ChStorniert->setChecked(true);
         f.OKBtClick();
         QCOMPARE(f.result(), int(QDialog::Accepted));
-        QCOMPARE(f.Index, 1);
+        QCOMPARE(Wert(f.Index), 1);
         QCOMPARE(Auf_Anzahl, 2);
         const QList<AufSatz> s = Saetze_lesen<AufSatz>("auf.dat");
         QCOMPARE(s.size(), 2);
         const AufSatz& a = s[1];
-        QCOMPARE(a.KindNr, 1);
-        QCOMPARE(a.ReNr, 7);
+        QCOMPARE(Wert(a.KindNr), 1);
+        QCOMPARE(Wert(a.ReNr), 7);
         QCOMPARE(int(a.MwStSatz), 19);
-        QCOMPARE(a.LeistZeiger, -1);
+        QCOMPARE(Wert(a.LeistZeiger), -1);
         QCOMPARE(a.Land.text(), QStringLiteral("DEUTSCHLAN")); // auf 10 Zeichen gekürzt
-        QCOMPARE(a.Status, std::uint16_t(AufSatz::LetzteMahnung | AufSatz::keineFrist | AufSatz::storniert));
+        QCOMPARE(Wert(a.Status), std::uint16_t(AufSatz::LetzteMahnung | AufSatz::keineFrist | AufSatz::storniert));
         QCOMPARE(a.ReTitel[1].text(), QStringLiteral("Juni"));
         QCOMPARE(a.ReInhalt[4].text(), QStringLiteral("5"));
-        QCOMPARE(a.ReDatum, 20250610);
+        QCOMPARE(Wert(a.ReDatum), 20250610);
         const QString chronik = QString::fromUtf8(Datei_lesen("chronik.txt"));
         QVERIFY2(chronik.contains("Eva Maier, Dresden, Re-Datum=10.6.2025, ReNr=7 (neu)"), qPrintable(chronik));
         QVERIFY(chronik.contains("Eva Maier, Dresden, Re-Datum=10.6.2025, ReNr=7 (geändert) Storno"));
@@ -369,10 +369,10 @@ private Q_SLOTS:
         QCOMPARE(u->ui.texte(Ereignis::Abfrage), QStringList{"Diese Einnahme wirklich deaktivieren?"});
         f.OKBtClick();
         const AufSatz b = Saetze_lesen<AufSatz>("auf.dat")[1];
-        QCOMPARE(b.Brutto, 0.12); // die Summe der Kette ersetzt den alten Betrag
+        QCOMPARE(Wert(b.Brutto), 0.12); // die Summe der Kette ersetzt den alten Betrag
         QCOMPARE(b.deaktiviert, 1);
         QCOMPARE(int(b.MwStSatz), 19);
-        QCOMPARE(b.LeistZeiger, 1);
+        QCOMPARE(Wert(b.LeistZeiger), 1);
     }
 
     void beschaedigteKette_keineSummeAlsRichtig()
@@ -416,7 +416,7 @@ private Q_SLOTS:
         QCOMPARE(f.MTitel->toPlainText(), QStringLiteral("Essen"));
         QCOMPARE(f.MInhalt->toPlainText(), QStringLiteral("Juni"));
         f.EndeBtClick();
-        QCOMPARE(f.Index, -1);
+        QCOMPARE(Wert(f.Index), -1);
         QCOMPARE(Datei_lesen("auf.dat").size(), 0);
     }
 
@@ -464,7 +464,7 @@ private Q_SLOTS:
         e.zeile("Januar", "100");
         e.f->BtZufuegenClick(); // erste Zeile: Kopf, Eintrag neu geschrieben
         QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[0].LeistZeiger, 0);
-        QCOMPARE(e.eintrag.LeistZeiger, 0);
+        QCOMPARE(Wert(e.eintrag.LeistZeiger), 0);
         e.zeile("Februar", "100,50");
         e.f->BtZufuegenClick();
         QCOMPARE(raster_texte(e.f->Grid, 0), (QStringList{"Januar", "Februar"}));
@@ -473,7 +473,7 @@ private Q_SLOTS:
         e.f->Grid->selectRow(0);
         e.zeile("Vorweg", "1");
         e.f->BtZwfuegenClick(); // vor der ersten: neuer Kopf
-        QCOMPARE(e.eintrag.LeistZeiger, 2);
+        QCOMPARE(Wert(e.eintrag.LeistZeiger), 2);
         QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[0].LeistZeiger, 2);
         QCOMPARE(raster_texte(e.f->Grid, 0), (QStringList{"Vorweg", "Januar", "Februar"}));
         e.f->Grid->selectRow(2);
@@ -481,8 +481,8 @@ private Q_SLOTS:
         e.f->BtAendernClick();
         const QList<Leist> z = Saetze_lesen<Leist>("lst.dat");
         QCOMPARE(z[1].Inhalt[1].text(), QStringLiteral("zweite Zeile"));
-        QCOMPARE(z[1].Preis, 90.0);
-        QCOMPARE(z[1].Next, -1);
+        QCOMPARE(Wert(z[1].Preis), 90.0);
+        QCOMPARE(Wert(z[1].Next), -1);
         e.f->Grid->selectRow(1);
         e.f->GridDblClick();
         QCOMPARE(e.f->LabelN->text(), QStringLiteral("ix=0"));
@@ -501,7 +501,7 @@ private Q_SLOTS:
             u->ui.antworten.enqueue(true);
             e.f->BtLoeschenClick();
         }
-        QCOMPARE(e.eintrag.LeistZeiger, -1);
+        QCOMPARE(Wert(e.eintrag.LeistZeiger), -1);
         QCOMPARE(e.f->Grid->rowCount(), 0);
         QVERIFY(e.f->BtLoeschen->isHidden());
     }

@@ -48,12 +48,12 @@ private Q_SLOTS:
         AufSatz a = Auftrag();
         QVERIFY(Leist_Anhaengen(1, a, Zeile("Betreuung", 100, 0, 0)));
         QCOMPARE(Leist_Anzahl, 1);
-        QCOMPARE(a.LeistZeiger, 0);
+        QCOMPARE(Wert(a.LeistZeiger), 0);
         const auto zeilen = Saetze_lesen<Leist>("lst.dat");
         QCOMPARE(zeilen.size(), 1);
         QCOMPARE(zeilen[0].aktiv, 1);
-        QCOMPARE(zeilen[0].Stamm, 1);
-        QCOMPARE(zeilen[0].Next, -1);
+        QCOMPARE(Wert(zeilen[0].Stamm), 1);
+        QCOMPARE(Wert(zeilen[0].Next), -1);
         QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[1].LeistZeiger, 0); // Eintrag sofort geschrieben
         QVERIFY(u->ui.meldungen().isEmpty());
     }
@@ -71,7 +71,7 @@ private Q_SLOTS:
         const auto zeilen = Saetze_lesen<Leist>("lst.dat");
         QCOMPARE(naechste(zeilen), (QList<int>{2, -1, 1}));
         QCOMPARE(zeilen[1].Inhalt[0].text(), QStringLiteral("c"));
-        QCOMPARE(zeilen[1].Stamm, 0);
+        QCOMPARE(Wert(zeilen[1].Stamm), 0);
         QCOMPARE(zeilen[1].aktiv, 1);
     }
 
@@ -114,7 +114,7 @@ private Q_SLOTS:
         const Leist z = Saetze_lesen<Leist>("lst.dat")[0];
         QCOMPARE(z.aktiv, 0);
         QCOMPARE(z.Inhalt[0].text(), QStringLiteral("einzig"));
-        QCOMPARE(z.Preis, 5.0);
+        QCOMPARE(Wert(z.Preis), 5.0);
     }
 
     void einfuegenAmKopf_schreibtErstDenEintrag()
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(!Leist_Einfuegen(5, b, Zeile("nie", 2, 0, 0), 0, Leist_Am_Kopf));
         QCOMPARE(u->ui.texte(Ereignis::Fehler),
                  QStringList{"Auf-Datei: Fehler beim Schreiben! i=5 Auf_Anzahl=1 Name="});
-        QCOMPARE(b.LeistZeiger, 0);
+        QCOMPARE(Wert(b.LeistZeiger), 0);
         QCOMPARE(Saetze_lesen<Leist>("lst.dat").size(), 2);
     }
 
@@ -226,10 +226,10 @@ private Q_SLOTS:
         QVERIFY(Leist_Aendern(1, Zeile("neu", 7.5, 99, 99, false)));
         const Leist z = Saetze_lesen<Leist>("lst.dat")[1];
         QCOMPARE(z.Inhalt[0].text(), QStringLiteral("neu"));
-        QCOMPARE(z.Preis, 7.5);
+        QCOMPARE(Wert(z.Preis), 7.5);
         QCOMPARE(z.aktiv, 1);
-        QCOMPARE(z.Stamm, 0);
-        QCOMPARE(z.Next, -1);
+        QCOMPARE(Wert(z.Stamm), 0);
+        QCOMPARE(Wert(z.Next), -1);
     }
 
     void dateiMeldungen()

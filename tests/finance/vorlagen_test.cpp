@@ -93,9 +93,9 @@ private Q_SLOTS:
         const auto saetze = Saetze_lesen<TVorlRec>("vor2.dat");
         QCOMPARE(saetze.size(), 1);
         QCOMPARE(saetze[0].Kurztext.text(), QString());
-        QCOMPARE(saetze[0].Preis, 119.0);
-        QCOMPARE(saetze[0].MwSt, 7.0);
-        QCOMPARE(saetze[0].Rubrik, 3);
+        QCOMPARE(Wert(saetze[0].Preis), 119.0);
+        QCOMPARE(Wert(saetze[0].MwSt), 7.0);
+        QCOMPARE(Wert(saetze[0].Rubrik), 3);
         QCOMPARE(saetze[0].ReInhalt[4].text(), QStringLiteral("fünf"));
         QCOMPARE(VorlAusg_Anzahl, 1);
         QCOMPARE(eintraege(g.VorlListe), QStringList{" [0]"});
@@ -123,8 +123,8 @@ private Q_SLOTS:
         f.OKBtClick();
         const auto saetze = Saetze_lesen<TVorlRec>("vor.dat");
         QCOMPARE(saetze.size(), 2);
-        QCOMPARE(saetze[1].Preis, 11.0);
-        QCOMPARE(saetze[1].Rubrik, 0);
+        QCOMPARE(Wert(saetze[1].Preis), 11.0);
+        QCOMPARE(Wert(saetze[1].Rubrik), 0);
     }
 
     void loeschen_ruecktNachUndKuerzt()
@@ -247,10 +247,10 @@ private Q_SLOTS:
             TVorlageF f;
             f.Modus = Vorlagen_Einnahmen;
             f.aktivieren();
-            QCOMPARE(f.Vorlage_Index, -1);
+            QCOMPARE(Wert(f.Vorlage_Index), -1);
             waehlen(f, "B [1]");
             f.EndeBtClick();
-            QCOMPARE(f.Vorlage_Index, 1);
+            QCOMPARE(Wert(f.Vorlage_Index), 1);
             QVERIFY(!Vorl_Datei.offen());
         }
         {
@@ -260,12 +260,12 @@ private Q_SLOTS:
             f.aktivieren();
             waehlen(f, "A [0]");
             f.BtLeerenClick();
-            QCOMPARE(f.Vorlage_Index, -1);
+            QCOMPARE(Wert(f.Vorlage_Index), -1);
             waehlen(f, "A [0]");
             u->ui.antworten.enqueue(true);
             f.BtLoeschenClick();
             f.EndeBtClick();
-            QCOMPARE(f.Vorlage_Index, -1);
+            QCOMPARE(Wert(f.Vorlage_Index), -1);
         }
     }
 

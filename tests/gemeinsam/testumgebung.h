@@ -39,3 +39,11 @@ void Kind_schreiben(int nr, const QString& vor, const QString& nach, const QStri
 
 // Gemeinsame Einstellungen für alle Testprogramme (deutsche Zahlen und Daten).
 void Testprogramm_einrichten();
+
+// Kopie eines Feldes: Felder gepackter Sätze liegen oft ungerade; QCOMPARE bindet seine
+// Argumente an Referenzen, und eine Referenz auf ein ungerade liegendes double ist undefiniert.
+template <typename T>
+T Wert(T wert)
+{
+    return wert;
+}

@@ -289,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(dok.size(), 2);
         for (const Dok_Zeile& z : dok) {
             QVERIFY2(!z.fehlt && !z.unzulaessig(), qPrintable(z.name));
-            QCOMPARE(z.satz.Datum, Bezugstag);
+            QCOMPARE(Wert(z.satz.Datum), Bezugstag);
         }
         QTextDocument brief;
         QVERIFY(Rtf_Lesen(Datei_lesen(dok.at(0).pfad), brief));
