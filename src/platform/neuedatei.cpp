@@ -128,3 +128,16 @@ int Datei_sicher_schreiben(const QString& ziel, const QByteArray& inhalt)
         datei.verwerfen();
     return code;
 }
+
+int Dateisystem_sichern(const QString& ordner)
+{
+    const QString o = ordner.isEmpty() ? QStringLiteral(".") : ordner;
+    const int fd = ::open(systemname(o).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Fehlercode_aus_errno(errno, Zugriff::Schreiben);
+    int code = 0;
+    if (::syncfs(fd) != 0)
+        code = Fehlercode_aus_errno(errno, Zugriff::Schreiben);
+    ::close(fd);
+    return code;
+}

@@ -273,10 +273,8 @@ void TKinderF::Aufbauen()
     fuss->addWidget(EndeBt, 0, Qt::AlignBottom);
     aussen->addLayout(fuss);
 
-    // Fenster, die noch nicht gebaut sind: Knopf und Menüpunkt bleiben gesperrt
-    for (QWidget* w : std::initializer_list<QWidget*>{BtDatentest})
-        w->setEnabled(false);
-    for (QAction* a : {MenuItem7, MenuItemKonfig, MenuItemExportCSVAlle, MenuItemExportCSVGruppe, MenuItemUeberMH})
+    // Fenster, die noch nicht gebaut sind: Menüpunkt bleibt gesperrt
+    for (QAction* a : {MenuItem7, MenuItemKonfig, MenuItemUeberMH})
         a->setEnabled(false);
 
     // Verbindungen

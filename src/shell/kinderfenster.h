@@ -106,6 +106,8 @@ private:
     void Kind_oeffnen();
     void Suchen();
     void Fokus_Name();
+    // Datentest mit Anzeige der Zähler und der Ergebnislampe (Start und "Datentest")
+    void Datentest_anzeigen();
 
     bool aktiviert_ = false;
     bool gestartet_ = false;

@@ -98,7 +98,7 @@ void TKinderF::FormActivate()
     if (!Dateien_pruefen())
         return beenden();
 
-    // Zähler: kommen mit dem Datentest
+    Datentest_anzeigen();
 
     Textlisten_anlegen();
 
@@ -364,7 +364,6 @@ void TKinderF::BtEditorClick()
     Dienste().fenster_zeigen(&f);
     Fokus_Name();
 }
-void TKinderF::BtDatentestClick() {}
 
 // ------------------------------------------------------------- Hilfe und Menü
 
@@ -406,6 +405,4 @@ void TKinderF::MenuItemEntsperrClick()
     FormMouseMove();
 }
 
-void TKinderF::MenuItemExportClick() { admin(NurAdminFunktion); }
-void TKinderF::MenuItemExportGrClick() { admin(NurAdminFunktion); }
 void TKinderF::MenuItemUeberMHClick() {}
