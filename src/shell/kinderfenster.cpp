@@ -273,10 +273,6 @@ void TKinderF::Aufbauen()
     fuss->addWidget(EndeBt, 0, Qt::AlignBottom);
     aussen->addLayout(fuss);
 
-    // Fenster, die noch nicht gebaut sind: Menüpunkt bleibt gesperrt
-    for (QAction* a : {MenuItem7, MenuItemKonfig, MenuItemUeberMH})
-        a->setEnabled(false);
-
     // Verbindungen
     connect(AnwName, &QLineEdit::textChanged, this, &TKinderF::AnwNameChange);
     connect(SuchenBt, &QPushButton::clicked, this, &TKinderF::SuchenBtClick);

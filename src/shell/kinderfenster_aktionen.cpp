@@ -390,19 +390,15 @@ void TKinderF::MenuItemAnwenderClick()
     TAnwenderdatenF f(this);
     Dienste().fenster_zeigen(&f);
 }
-void TKinderF::MenuItem7Click() {}
 void TKinderF::MenuItemWartungClick()
 {
     TWartungF f(this);
     Dienste().fenster_zeigen(&f);
     Fokus_Name();
 }
-void TKinderF::MenuItemKonfigClick() {}
 
 void TKinderF::MenuItemEntsperrClick()
 {
     Netzverwaltung_zuruecksetzen();
     FormMouseMove();
 }
-
-void TKinderF::MenuItemUeberMHClick() {}

@@ -1,8 +1,11 @@
-// Handler des Hauptfensters für Datentest und Datenexport.
+// Handler des Hauptfensters für Datentest, Datenexport, Programmvorgaben, Konfiguration und Info.
 #include "common/eingabe.h"
 #include "common/meldungen.h"
+#include "common/oberflaeche.h"
 #include "maintenance/datentest.h"
+#include "maintenance/infofenster.h"
 #include "people/csvexport.h"
+#include "people/vorgabenfenster.h"
 #include "shell/kinderfenster.h"
 #include "storage/katalog.h"
 #include "storage/kinderordner.h"
@@ -91,4 +94,24 @@ void TKinderF::MenuItemExportGrClick()
     QString gruppe;
     if (A_Eingabe(QStringLiteral("Abfrage"), QStringLiteral("Gruppe"), gruppe))
         A_Export_CSV(gruppe);
+}
+
+void TKinderF::MenuItem7Click()
+{
+    TVorgabenProgrammF f(this);
+    Dienste().fenster_zeigen(&f);
+}
+
+void TKinderF::MenuItemKonfigClick()
+{
+    TKonfigurationF f(this);
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
+}
+
+void TKinderF::MenuItemUeberMHClick()
+{
+    TInfoF f(this);
+    Dienste().fenster_zeigen(&f);
+    Fokus_Name();
 }
