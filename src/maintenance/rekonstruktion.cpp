@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -25,13 +26,19 @@ QString code_text(int code) { return QStringLiteral(" code=") + zahl(code) + QLa
 class Neudatei
 {
 public:
-    // Legt die Datei leer an; eine alte gleichen Namens wird ersetzt. 0 oder Fehlercode.
+    // Legt die Datei leer an; eine alte gleichen Namens wird von vorn überschrieben und am
+    // Ende gekürzt (Löschen und neu Anlegen kostet auf manchen Platten weit mehr). 0 oder Fehlercode.
     int anlegen(const QString& pfad)
     {
+        pfad_ = pfad;
         puffer_.clear();
         versatz_ = 0;
-        if (QFileInfo::exists(pfad) && !QFile::remove(pfad))
-            return 5;
+        alt_ = 0;
+        if (QFileInfo::exists(pfad)) {
+            const int code = datei_.oeffnen(pfad, Rohdatei::Modus::LesenSchreiben);
+            alt_ = code == 0 ? datei_.groesse() : 0;
+            return code;
+        }
         const int code = Rohdatei::anlegen(pfad);
         return code != 0 ? code : datei_.oeffnen(pfad, Rohdatei::Modus::LesenSchreiben);
     }
@@ -43,9 +50,13 @@ public:
     // Schreibt den Rest und schließt; 0 oder Fehlercode.
     int schliessen()
     {
-        const int code = leeren();
+        int code = leeren();
         const int zu = datei_.schliessen();
-        return code != 0 ? code : zu;
+        if (code == 0)
+            code = zu;
+        if (code == 0 && alt_ > versatz_ && !QFile::resize(pfad_, versatz_))
+            code = 101;
+        return code;
     }
     bool offen() const { return datei_.offen(); }
     // Nach einem Fehler: ohne weiteres Schreiben schließen
@@ -66,8 +77,10 @@ private:
         return code;
     }
     Rohdatei datei_;
+    QString pfad_;
     QByteArray puffer_;
     std::int64_t versatz_ = 0;
+    std::int64_t alt_ = 0; // Größe einer überschriebenen alten Datei
 };
 
 // Die Rekonstruktion schreibt Dateien um, die jedes Fenster benutzt: sie läuft nur, wenn kein
@@ -114,6 +127,10 @@ private:
 struct Lauf
 {
     Neudatei auf_neu, lst_neu, adr_neu, dok_neu;
+    // Je Kind: adr.neu bzw. dok.neu gleicht der alten Datei Byte für Byte. Beim Tausch wird
+    // dann nur die .neu-Datei entfernt: das Ergebnis ist dasselbe, aber es bleibt bei einem
+    // Umbenennen je geänderter Datei statt tausender (jedes kostet einen Schreibvorgang).
+    QSet<int> adr_gleich, dok_gleich;
 
     // Schritte 1–3; false, sobald ein Fehler den Lauf beendet (die Meldung ist gezeigt)
     bool umbauen()
@@ -145,7 +162,10 @@ struct Lauf
             return false;
         }
         TAdrRec satz;
-        if (Adr_Datei.roh_lesen(0, &satz) != 0) {
+        if (Adr_Datei.roh_lesen(0, &satz) == 0) {
+            if (QFileInfo(ordner + QStringLiteral("adr.dat")).size() == qint64(sizeof satz))
+                adr_gleich.insert(k);
+        } else {
             A_Warnung(QStringLiteral("Adr/Kind-Datei ") + ordner + QStringLiteral("adr.dat") + QStringLiteral(", Satz 0: ")
                       + CR + QStringLiteral("wird korrigiert."));
             std::memset(&satz, 0, sizeof satz);
@@ -172,6 +192,7 @@ struct Lauf
         // Alle Sätze mit einem Lesen; nur wenn das scheitert, Satz für Satz
         std::vector<TDokRec> saetze(static_cast<size_t>(Dok_Anzahl));
         const bool alle = Dok_Anzahl == 0 || Dok_Datei.roh_lesen(0, saetze.data(), Dok_Anzahl) == 0;
+        bool gleich = alle && QFileInfo(ordner + QStringLiteral("dok.dat")).size() == qint64(Dok_Anzahl) * qint64(sizeof(TDokRec));
         for (int j = 0; j < Dok_Anzahl; ++j) {
             TDokRec& d = saetze[size_t(j)];
             if (!alle)
@@ -181,6 +202,7 @@ struct Lauf
                               + QStringLiteral("wird korrigiert."));
                     d = TDokRec::leer();
                 }
+            gleich = gleich && d.KindNr == k;
             d.KindNr = k;
             if (const int code = dok_neu.schreiben(&d, sizeof d); code != 0) {
                 A_Fehler(QStringLiteral("Umsetzen Dok_Satz=") + zahl(j) + code_text(code));
@@ -192,6 +214,8 @@ struct Lauf
             return false;
         }
         Dok_Close();
+        if (gleich)
+            dok_gleich.insert(k);
         return true;
     }
 
@@ -275,37 +299,50 @@ struct Lauf
     }
 };
 
-bool umbenennen(const QString& alt, const QString& neu)
+// Schritt 5: jede neue Datei wird über die alte umbenannt, so fehlt keine einen Augenblick.
+// Eine .neu-Datei, die der alten Byte für Byte gleicht, wird nur entfernt.
+bool tauschen(const Lauf& lauf)
 {
-    if (Datei_ersetzen(alt, neu) == 0)
-        return true;
-    A_Fehler(QStringLiteral("Fehler beim Umbenennen: ") + alt + QStringLiteral(" => ") + neu);
-    return false;
-}
-
-// Schritt 5: jede neue Datei wird über die alte umbenannt, so fehlt keine einen Augenblick
-bool tauschen()
-{
-    // Erst müssen die neuen Dateien ganz auf der Platte stehen: ein Absturz nach dem
-    // Umbenennen ließe sonst halbe Dateien zurück
-    if (const int code = Dateisystem_sichern(QString()); code != 0) {
-        A_Fehler(QStringLiteral("Die neuen Dateien lassen sich nicht sicher speichern: ") + Dateifehler_Text(code) + CR
-                 + QStringLiteral("Es wurde keine Datei ersetzt."));
-        return false;
-    }
-    if (!umbenennen(QStringLiteral("auf.neu"), QStringLiteral("auf.dat"))
-        || !umbenennen(QStringLiteral("lst.neu"), QStringLiteral("lst.dat")))
-        return false;
+    struct Tausch
+    {
+        QString neu, alt;
+        bool gleich;
+    };
+    QList<Tausch> liste{{QStringLiteral("auf.neu"), QStringLiteral("auf.dat"), false},
+                        {QStringLiteral("lst.neu"), QStringLiteral("lst.dat"), false}};
     const int n = Adr_Anzahl_Ermitteln();
     for (int k = 1; k <= n; ++k) {
         const QString ordner = Adr_Ordner(k);
-        if (!umbenennen(ordner + QStringLiteral("adr.neu"), ordner + QStringLiteral("adr.dat")))
-            return false;
-        if (QFileInfo::exists(ordner + QStringLiteral("dok.dat"))
-            && !umbenennen(ordner + QStringLiteral("dok.neu"), ordner + QStringLiteral("dok.dat")))
-            return false;
+        liste.append({ordner + QStringLiteral("adr.neu"), ordner + QStringLiteral("adr.dat"), lauf.adr_gleich.contains(k)});
+        if (QFileInfo::exists(ordner + QStringLiteral("dok.dat")))
+            liste.append({ordner + QStringLiteral("dok.neu"), ordner + QStringLiteral("dok.dat"), lauf.dok_gleich.contains(k)});
     }
-    Dateisystem_sichern(QString()); // die Umbenennungen selbst
+    // Erst stehen alle neuen Dateien, die eine alte ersetzen, ganz auf der Platte: ein Absturz
+    // nach dem Umbenennen ließe sonst eine halbe Datei zurück
+    for (const Tausch& t : std::as_const(liste))
+        if (!t.gleich && QFileInfo::exists(t.neu))
+            if (const int code = Datei_sichern(t.neu); code != 0) {
+                A_Fehler(QStringLiteral("Die neue Datei ") + t.neu + QStringLiteral(" lässt sich nicht sicher speichern: ")
+                         + Dateifehler_Text(code) + CR + QStringLiteral("Es wurde keine Datei ersetzt."));
+                return false;
+            }
+    QSet<QString> ordner;
+    for (const Tausch& t : std::as_const(liste)) {
+        if (t.gleich) {
+            if (!QFile::remove(t.neu) && QFileInfo::exists(t.neu)) {
+                A_Fehler(QStringLiteral("Fehler beim Löschen von ") + t.neu);
+                return false;
+            }
+            continue;
+        }
+        if (Datei_ersetzen(t.neu, t.alt) != 0) {
+            A_Fehler(QStringLiteral("Fehler beim Umbenennen: ") + t.neu + QStringLiteral(" => ") + t.alt);
+            return false;
+        }
+        ordner.insert(QFileInfo(t.alt).path());
+    }
+    for (const QString& o : std::as_const(ordner))
+        Datei_sichern(o); // die Umbenennungen selbst
     A_Info(QStringLiteral("Datenrekonstruktion fertig. ") + zahl(n) + QStringLiteral(" Kind/Adresseinträge."));
     return true;
 }
@@ -333,6 +370,6 @@ void Neu_Anlegen(int)
     if (!A_Abfrage(QStringLiteral("Datenrekonstruktion erfolgreich. Jetzt neue Dateien statt der alten verwenden?")))
         return;
     A_Sanduhr_an();
-    tauschen();
+    tauschen(lauf);
     A_Sanduhr_aus();
 }

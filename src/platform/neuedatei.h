@@ -40,7 +40,6 @@ private:
 // Schreibt inhalt als ganze Datei ziel über Neue_Datei; 0 oder Fehlercode.
 int Datei_sicher_schreiben(const QString& ziel, const QByteArray& inhalt);
 
-// Zwingt alle noch nicht geschriebenen Daten des Dateisystems, auf dem ordner liegt, auf die
-// Platte (ein Aufruf statt eines fsync je Datei, für viele neu geschriebene Dateien auf
-// einmal); 0 oder Fehlercode.
-int Dateisystem_sichern(const QString& ordner);
+// Zwingt eine schon geschriebene Datei (oder die Einträge eines Ordners) auf die Platte,
+// etwa bevor sie eine andere durch Umbenennen ersetzt; 0 oder Fehlercode.
+int Datei_sichern(const QString& pfad);

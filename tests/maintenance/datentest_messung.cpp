@@ -132,18 +132,23 @@ int main(int argc, char** argv)
                 test / cat_test, ok ? "stimmig" : "unstimmig", a[0], a[1], a[2], a[3], a[4], a[5], a[6],
                 int(ui.meldungen().size()));
 
+    // Der übliche Fall: ein Lauf mit "Ja" gleich nach der Frage
+    const double erster = bestzeit(1, [&] {
+        ui.antworten.enqueue(true);
+        Neu_Anlegen(1);
+    });
+    std::printf("Rekonstruktion, erster Lauf mit Tausch (\"Ja\"): %.0f ms (%.2f x cp)\n", erster, erster / cp);
     const double ohne_tausch = bestzeit(3, [&] {
         ui.antworten.enqueue(false);
         Neu_Anlegen(1);
     });
     std::printf("Rekonstruktion bis zur Frage (alle .neu geschrieben, \"Nein\"): %.0f ms (%.2f x cp)\n", ohne_tausch,
                 ohne_tausch / cp);
-    const double mit_tausch = bestzeit(1, [&] {
+    const double mit_tausch = bestzeit(3, [&] {
         ui.antworten.enqueue(true);
         Neu_Anlegen(1);
     });
-    std::printf("Rekonstruktion mit Tausch (\"Ja\", einschließlich Sichern auf die Platte): %.0f ms (%.2f x cp)\n",
-                mit_tausch, mit_tausch / cp);
+    std::printf("Rekonstruktion mit Tausch, wiederholt: %.0f ms (%.2f x cp)\n", mit_tausch, mit_tausch / cp);
     const QStringList m = ui.meldungen();
     std::printf("Letzte Meldung: %s\n", qPrintable(m.isEmpty() ? QString() : m.last()));
     ui.leeren();
