@@ -3,6 +3,7 @@
 #include "common/extern.h"
 #include "common/meldungen.h"
 #include "common/pfade.h"
+#include "maintenance/rekonstruktion.h"
 #include "maintenance/sicherung.h"
 
 #include <QDir>
@@ -203,10 +204,7 @@ void TWartungF::BtRekoClick()
                                   "alle bisherigen Einträge werden überarbeitet!")
                    + CR + QStringLiteral("Sind Sie wirklich GANZ sicher, den Befehl ausführen zu wollen?")))
         return;
-    // Die Rekonstruktion selbst gehört noch nicht zu diesem Programmstand: ehrlich sagen,
-    // dass nichts gelaufen ist, statt Erfolg vorzutäuschen.
-    A_Info(QStringLiteral("Die Daten-Rekonstruktion ist in diesem Programmstand noch nicht enthalten.") + CR
-           + QStringLiteral("Es wurde nichts verändert."));
+    Neu_Anlegen(1);
 }
 
 void TWartungF::BtHilfeSichClick()

@@ -128,3 +128,17 @@ int Datei_sicher_schreiben(const QString& ziel, const QByteArray& inhalt)
         datei.verwerfen();
     return code;
 }
+
+int Datei_sichern(const QString& pfad)
+{
+    const QString p = pfad.isEmpty() ? QStringLiteral(".") : pfad;
+    const int fd = ::open(systemname(p).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Fehlercode_aus_errno(errno, Zugriff::Schreiben);
+    int code = 0;
+    // Ordner lassen sich auf manchen Dateisystemen nicht syncen (EINVAL): dann bleibt es dabei
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        code = Fehlercode_aus_errno(errno, Zugriff::Schreiben);
+    ::close(fd);
+    return code;
+}

@@ -39,3 +39,7 @@ private:
 
 // Schreibt inhalt als ganze Datei ziel über Neue_Datei; 0 oder Fehlercode.
 int Datei_sicher_schreiben(const QString& ziel, const QByteArray& inhalt);
+
+// Zwingt eine schon geschriebene Datei (oder die Einträge eines Ordners) auf die Platte,
+// etwa bevor sie eine andere durch Umbenennen ersetzt; 0 oder Fehlercode.
+int Datei_sichern(const QString& pfad);

@@ -274,12 +274,6 @@ void TKinderF::Aufbauen()
     fuss->addWidget(EndeBt, 0, Qt::AlignBottom);
     aussen->addLayout(fuss);
 
-    // Fenster, die noch nicht gebaut sind: Knopf und Menüpunkt bleiben gesperrt
-    for (QWidget* w : std::initializer_list<QWidget*>{BtDatentest})
-        w->setEnabled(false);
-    for (QAction* a : {MenuItem7, MenuItemKonfig, MenuItemExportCSVAlle, MenuItemExportCSVGruppe, MenuItemUeberMH})
-        a->setEnabled(false);
-
     // Verbindungen
     connect(AnwName, &QLineEdit::textChanged, this, &TKinderF::AnwNameChange);
     tipppause_ = new QTimer(this);

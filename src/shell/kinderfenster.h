@@ -108,6 +108,8 @@ private:
     void Suchen();
     void Treffer_zeigen();
     void Fokus_Name();
+    // Datentest mit Anzeige der Zähler und der Ergebnislampe (Start und "Datentest")
+    void Datentest_anzeigen();
 
     bool aktiviert_ = false;
     bool gestartet_ = false;

@@ -99,7 +99,7 @@ void TKinderF::FormActivate()
     if (!Dateien_pruefen())
         return beenden();
 
-    // Zähler: kommen mit dem Datentest
+    Datentest_anzeigen();
 
     Textlisten_anlegen();
 
@@ -373,7 +373,6 @@ void TKinderF::BtEditorClick()
     Dienste().fenster_zeigen(&f);
     Fokus_Name();
 }
-void TKinderF::BtDatentestClick() {}
 
 // ------------------------------------------------------------- Hilfe und Menü
 
@@ -400,21 +399,15 @@ void TKinderF::MenuItemAnwenderClick()
     TAnwenderdatenF f(this);
     Dienste().fenster_zeigen(&f);
 }
-void TKinderF::MenuItem7Click() {}
 void TKinderF::MenuItemWartungClick()
 {
     TWartungF f(this);
     Dienste().fenster_zeigen(&f);
     Fokus_Name();
 }
-void TKinderF::MenuItemKonfigClick() {}
 
 void TKinderF::MenuItemEntsperrClick()
 {
     Netzverwaltung_zuruecksetzen();
     FormMouseMove();
 }
-
-void TKinderF::MenuItemExportClick() { admin(NurAdminFunktion); }
-void TKinderF::MenuItemExportGrClick() { admin(NurAdminFunktion); }
-void TKinderF::MenuItemUeberMHClick() {}

@@ -128,6 +128,15 @@ bool Satzdatei::schreiben(int i, const void* puffer)
     return true;
 }
 
+int Satzdatei::roh_lesen(int i, void* puffer, int n)
+{
+    if (!datei_.offen())
+        return 103;
+    if (i < 0 || n < 1)
+        return 100;
+    return datei_.lesen(std::int64_t(i) * groesse_, puffer, std::int64_t(n) * groesse_);
+}
+
 void Satzdatei::schliessen()
 {
     if (hat_offen_merker_ && !offen_)

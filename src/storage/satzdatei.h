@@ -44,6 +44,9 @@ public:
     // Meldungen wie lesen(), mit dem Index des ersten Satzes.
     bool lesen_mehrere(int erster, int anzahl, void* puffer);
     bool schreiben(int i, const void* puffer);
+    // Liest anzahl Sätze ab Satz i ohne Bereichsprüfung und ohne Meldung (für Aufrufer, die
+    // selbst melden und reparieren); 0 oder Fehlercode, hinter dem Dateiende 100.
+    int roh_lesen(int i, void* puffer, int anzahl = 1);
     void schliessen();
 
     // Für Tests: schließen ohne Meldung, Zähler auf 0.

@@ -454,22 +454,19 @@ private Q_SLOTS:
         QCOMPARE(f.PStatusR->text(), erfolg_zurueck());
     }
 
-    void rekonstruktion_fragt_nur()
+    // Ohne "Ja" läuft keine Rekonstruktion (der Lauf selbst: test_datentest)
+    void rekonstruktion_fragt_zuerst()
     {
         werk_fuellen(1);
         const auto vorher = inhalt(werk());
         TWartungF f;
         antworten({false});
         f.BtRekoClick();
+        QCOMPARE(u->ui.texte(Ereignis::Abfrage),
+                 QStringList{"ACHTUNG: Mit diesem Befehl wird die gesamte Datenbank neu erstellt (rekonstruiert); alle "
+                             "bisherigen Einträge werden überarbeitet!\rSind Sie wirklich GANZ sicher, den Befehl "
+                             "ausführen zu wollen?"});
         QCOMPARE(u->ui.meldungen(), QStringList());
-        antworten({true});
-        f.BtRekoClick();
-        QCOMPARE(u->ui.texte(Ereignis::Abfrage).value(1),
-                 QStringLiteral("ACHTUNG: Mit diesem Befehl wird die gesamte Datenbank neu erstellt (rekonstruiert); alle "
-                                "bisherigen Einträge werden überarbeitet!\rSind Sie wirklich GANZ sicher, den Befehl "
-                                "ausführen zu wollen?"));
-        QCOMPARE(u->ui.anzahl(Ereignis::Info), 1);
-        QVERIFY(!u->ui.texte(Ereignis::Info).first().contains("erfolgreich"));
         QCOMPARE(inhalt(werk()), vorher);
     }
 

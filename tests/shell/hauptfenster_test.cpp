@@ -315,12 +315,7 @@ private Q_SLOTS:
 
     void nichtGebauteFenster_sindGesperrt()
     {
-        for (const char* n : {"BtDatentest"}) {
-            auto* b = f->findChild<QPushButton*>(n);
-            QVERIFY2(b, n);
-            QVERIFY2(!b->isEnabled(), n);
-        }
-        for (const char* n : {"AendernBt", "BtNeu", "BtAlleGruppen", "BtGruppeNeu", "BtKalender", "BtHeute", "BtEinnAusg",
+        for (const char* n : {"BtDatentest", "AendernBt", "BtNeu", "BtAlleGruppen", "BtGruppeNeu", "BtKalender", "BtHeute", "BtEinnAusg",
                               "BtEditor", "BtHilfe", "EndeBt", "SuchenBt", "BtAlleKinder", "BtAlleKontakte",
                               "BtKontakteNeu", "BtMitarbeiterUebers", "BtMitarbeiterNeu", "BtAusfluegePlanung", "BtAusfluege"})
             QVERIFY2(f->findChild<QPushButton*>(n)->isEnabled(), n);
