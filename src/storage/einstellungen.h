@@ -5,7 +5,9 @@
 
 #include <QString>
 
-// Generalschlüssel aus mh.ini (Allgemein/Generalschluessel); leer = keiner.
+// Generalschlüssel aus mh.ini (Allgemein/Generalschluessel); leer = keiner. Ohne mh.ini gilt
+// der alte Schlüssel, bei einem vorhandenen, aber unlesbaren mh.ini keiner.
 QString Generalschluessel();
-// Grundadresse der Internetseiten des Herstellers (mh.ini: Allgemein/Webadresse), mit "/" am Ende
+// Grundadresse der Internetseiten des Herstellers (mh.ini: Allgemein/Webadresse), mit "/" am Ende;
+// nur http:, https: und file: gelten, sonst die eingebaute Adresse.
 QString Hersteller_Webadresse();
