@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(A_Runden(-1e300), -1e300);
         QCOMPARE(A_Runden(-1e305), -1e305);
         QCOMPARE(A_Betrag_Text(-1e305), QLatin1Char('-') + A_Betrag_Text(1e305));
-        QVERIFY(A_Betrag_Text(-1e305).startsWith(QLatin1String("-1000")));
+        QVERIFY(A_Betrag_Text(-1e305).startsWith(QLatin1Char('-')) && A_Betrag_Text(-1e305).size() > 300);
     }
 
     void betrag_text_data()

@@ -103,7 +103,7 @@ private Q_SLOTS:
             const QStringList namen = d.entryList(QDir::Files);
             QVERIFY2(!namen.isEmpty(), qPrintable(d.path()));
             for (const QString& n : namen)
-                fenster_koepfe.insert(n);
+                fenster_koepfe.insert(n.endsWith(QLatin1String(".h")) ? n.chopped(2) : n);
             fenster_koepfe.insert(QLatin1String(modul));
         }
         QVERIFY(fenster_koepfe.contains(QStringLiteral("QWidget")) && fenster_koepfe.contains(QStringLiteral("QPrinter")));

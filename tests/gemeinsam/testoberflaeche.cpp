@@ -17,12 +17,15 @@ bool testort(QByteArray& datei, int& zeile)
 {
     void* rahmen[128];
     const int n = backtrace(rahmen, 128);
-    const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    // Rahmen des Testprogramms selbst (diese Hilfen sind hineingebunden): gleiche Ladeadresse
+    Dl_info eigen{};
+    if (!dladdr(reinterpret_cast<void*>(&testort), &eigen))
+        return false;
+    const QString programm = QCoreApplication::applicationFilePath();
     QStringList adressen;
     for (int i = 1; i < n; ++i) {
         Dl_info info{};
-        if (!dladdr(rahmen[i], &info) || !info.dli_fname
-            || QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath() != programm)
+        if (!dladdr(rahmen[i], &info) || info.dli_fbase != eigen.dli_fbase)
             continue;
         // Rücksprungadresse - 1: die Zeile des Aufrufs, nicht die danach
         const auto versatz = quintptr(rahmen[i]) - quintptr(info.dli_fbase) - 1;
@@ -50,27 +53,27 @@ bool testort(QByteArray& datei, int& zeile)
     return false;
 }
 
-void scheitern(const QString& text)
+} // namespace
+
+void TestOberflaeche::scheitern(const QString& text)
 {
-    // qFail behält nur den Zeiger: der Text muss bis zur Ausgabe leben
+    // qFail behält nur den Zeiger: der Name muss bis zur Ausgabe leben
     static QByteArray datei;
     int zeile = 0;
     if (!testort(datei, zeile)) {
         datei = __FILE__;
         zeile = __LINE__;
     }
+    fehlerort = QString::fromLocal8Bit(datei) + QLatin1Char(':') + QString::number(zeile);
     QTest::qFail(qPrintable(text), datei.constData(), zeile);
 }
 
-void unerwartet(const QString& was) { scheitern(QStringLiteral("Unerwarteter Dialog: ") + was); }
-} // namespace
-
-TestOberflaeche::TestOberflaeche() { Dienste_setzen(this); }
+TestOberflaeche::TestOberflaeche() : vorher_(&Dienste()) { Dienste_setzen(this); }
 
 TestOberflaeche::~TestOberflaeche()
 {
     if (&Dienste() == this)
-        Dienste_setzen(nullptr);
+        Dienste_setzen(vorher_);
     // Eine nicht abgerufene Antwort heißt: ein erwarteter Dialog kam nicht. Nach einem schon
     // gescheiterten Prüfschritt ist das nur die Folge und wird nicht noch einmal gemeldet.
     if (QTest::currentTestFunction() && !QTest::currentTestFailed()) {
@@ -86,6 +89,7 @@ TestOberflaeche::~TestOberflaeche()
         if (!uebrig.isEmpty())
             QTest::qFail(qPrintable(QStringLiteral("Nicht abgerufene Drehbuch-Antworten: ") + uebrig.join(QStringLiteral(", "))),
                          __FILE__, __LINE__);
+
     }
 }
 
@@ -128,7 +132,7 @@ bool TestOberflaeche::abfrage(const QString& text)
 {
     ereignisse.append({Ereignis::Abfrage, text});
     if (antworten.isEmpty()) {
-        unerwartet(QStringLiteral("Abfrage ") + text);
+        scheitern(QStringLiteral("Unerwarteter Dialog: ") + QStringLiteral("Abfrage ") + text);
         return false;
     }
     return antworten.dequeue();
@@ -138,7 +142,7 @@ bool TestOberflaeche::eingabe(const QString& titel, const QString& frage, QStrin
 {
     ereignisse.append({Ereignis::Eingabe, titel + QLatin1Char('|') + frage, verdeckt});
     if (eingaben.isEmpty()) {
-        unerwartet(QStringLiteral("Eingabe ") + frage);
+        scheitern(QStringLiteral("Unerwarteter Dialog: ") + QStringLiteral("Eingabe ") + frage);
         return false;
     }
     const auto antwort = eingaben.dequeue();
@@ -161,7 +165,7 @@ int TestOberflaeche::fenster_zeigen(QObject* fenster)
     ereignisse.append({Ereignis::Fenster, klasse});
     const auto ablauf = fensterablauf.value(klasse);
     if (!ablauf) {
-        unerwartet(QStringLiteral("Fenster ") + klasse);
+        scheitern(QStringLiteral("Unerwarteter Dialog: ") + QStringLiteral("Fenster ") + klasse);
         return 0;
     }
     // Wie beim echten Zeigen: erst aktivieren, dann bedient der Test das Fenster;
@@ -192,7 +196,7 @@ bool TestOberflaeche::programm_starten(const QString& programm, const QStringLis
 QString TestOberflaeche::datei_oeffnen_dialog(const QString& titel, const QString&, const QString&)
 {
     if (dateiwahl.isEmpty()) {
-        unerwartet(QStringLiteral("Öffnen-Auswahl ") + titel);
+        scheitern(QStringLiteral("Unerwarteter Dialog: ") + QStringLiteral("Öffnen-Auswahl ") + titel);
         return {};
     }
     return dateiwahl.dequeue();
@@ -201,7 +205,7 @@ QString TestOberflaeche::datei_oeffnen_dialog(const QString& titel, const QStrin
 QString TestOberflaeche::datei_speichern_dialog(const QString& titel, const QString&, const QString&)
 {
     if (speicherwahl.isEmpty()) {
-        unerwartet(QStringLiteral("Speichern-Auswahl ") + titel);
+        scheitern(QStringLiteral("Unerwarteter Dialog: ") + QStringLiteral("Speichern-Auswahl ") + titel);
         return {};
     }
     return speicherwahl.dequeue();

@@ -41,6 +41,9 @@ public:
     // Standardbrowser des Systems als voller Pfad; leer = keiner bekannt
     QString browser;
 
+    // Datei:Zeile im Test, die der letzte vom Drehbuch gemeldete Fehler nannte
+    QString fehlerort;
+
     // Nur die Meldungen (Info, Warnung, Fehler) als Texte
     QStringList meldungen() const;
     QStringList texte(Ereignis::Art art) const;
@@ -63,4 +66,8 @@ public:
     bool browser_ermitteln(QString& ordner, QString& programm) override;
 
     int sanduhr_tiefe = 0;
+
+private:
+    void scheitern(const QString& text);
+    Oberflaeche* vorher_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // Chronik: ein Abschnitt je Tag, ein Eintrag je Ereignis, sicher neu geschrieben.
 #include "storage/chronik.h"
 #include "storage/ini.h"
+#include "testpfade.h"
 #include "testumgebung.h"
 
 #include <QDir>
