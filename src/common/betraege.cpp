@@ -13,10 +13,14 @@ double text_zu_double(const QString& text) { return Dezimalzahl_lesen(text).valu
 
 double A_Runden(double betrag)
 {
-    if (!std::isfinite(betrag) || betrag > 180000)
+    // Die Grenze gilt für beide Vorzeichen: sehr große Beträge liefen beim Schreiben mit fünf
+    // Stellen über.
+    if (!std::isfinite(betrag) || std::abs(betrag) > 180000)
         return betrag;
+    // Der Text mit fünf Stellen gibt nur die Zahl der Stellen vor; gerechnet wird mit dem
+    // Betrag selbst (2.344449 → 2.34, nicht über 2.34445 zu 2.35).
     int d = 5;
-    double y = text_zu_double(fuenf_stellen(betrag)) * std::pow(10.0, d - 1);
+    double y = betrag * std::pow(10.0, d - 1);
     while (d > 2) {
         QString t = fuenf_stellen(y);
         while (t.endsWith(QLatin1Char('0')))

@@ -1,18 +1,21 @@
 #include "common/echte_oberflaeche.h"
+#include "common/extern.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTranslator>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 // Meldungstexte trennen Zeilen mit Wagenrücklauf; Qt-Beschriftungen brauchen "\n".
@@ -136,9 +139,60 @@ QString EchteOberflaeche::zwischenablage_text()
 
 void EchteOberflaeche::programm_beenden(int code)
 {
-    std::fflush(nullptr);
-    std::exit(code);
+    // Über Qts eigenes Ende: Fenster, Dateien und Sperren werden ordentlich aufgeräumt.
+    // Nachgereiht, damit es auch beim Start wirkt, bevor die Ereignisschleife läuft; aus einem
+    // modalen Fenster heraus endet jede Schleife.
+    beendet_ = true;
+    code_ = code;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
+
+bool EchteOberflaeche::browser_ermitteln(QString& ordner, QString& programm)
+{
+#ifdef Q_OS_WIN
+    return false; // Windows: die Shell öffnet Adressen samt Anker selbst richtig
+#else
+    // Der Standardbrowser steht als Desktop-Eintrag in den xdg-Einstellungen
+    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-settings"));
+    if (xdg.isEmpty())
+        return false;
+    QProcess abfrage;
+    abfrage.start(xdg, {QStringLiteral("get"), QStringLiteral("default-web-browser")});
+    if (!abfrage.waitForFinished(3000) || abfrage.exitCode() != 0)
+        return false;
+    const QString eintrag = QString::fromLocal8Bit(abfrage.readAllStandardOutput()).trimmed();
+    if (eintrag.isEmpty() || eintrag.contains(QLatin1Char('/')))
+        return false;
+    const QString desktop = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, eintrag);
+    QFile datei(desktop);
+    if (desktop.isEmpty() || !datei.open(QIODevice::ReadOnly))
+        return false;
+    QString befehl;
+    bool im_eintrag = false;
+    for (const QByteArray& roh : datei.readAll().split('\n')) {
+        const QString zeile = QString::fromUtf8(roh).trimmed();
+        if (zeile.startsWith(QLatin1Char('[')))
+            im_eintrag = zeile == QLatin1String("[Desktop Entry]");
+        else if (im_eintrag && zeile.startsWith(QLatin1String("Exec="))) {
+            befehl = zeile.mid(5);
+            break;
+        }
+    }
+    QString pfad = Browser_Befehl_saeubern(befehl);
+    if (pfad.isEmpty())
+        return false;
+    if (!QFileInfo(pfad).isAbsolute())
+        pfad = QStandardPaths::findExecutable(pfad);
+    if (pfad.isEmpty())
+        return false;
+    const QFileInfo info(pfad);
+    ordner = QDir::toNativeSeparators(info.absolutePath() + QLatin1Char('/'));
+    programm = info.fileName();
+    return true;
+#endif
+}
+
 
 void Deutsche_Uebersetzung_laden()
 {

@@ -18,6 +18,15 @@ public:
     void zwischenablage_setzen(const QString& text) override;
     QString zwischenablage_text() override;
     void programm_beenden(int code) override;
+    bool browser_ermitteln(QString& ordner, QString& programm) override;
+
+    // Wurde das Programmende verlangt (und mit welchem Code)?
+    bool beendet() const { return beendet_; }
+    int beendet_code() const { return code_; }
+
+private:
+    bool beendet_ = false;
+    int code_ = 0;
 };
 
 // Lädt die deutschen Qt-Übersetzungen (Standarddialoge) in die Anwendung.

@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
 
@@ -36,47 +34,9 @@ QString Browser_Befehl_saeubern(QString befehl)
 
 bool A_Browser_ermitteln(QString& ordner, QString& programm)
 {
-#ifdef Q_OS_WIN
-    return false; // Windows: die Shell öffnet Adressen samt Anker selbst richtig
-#else
-    // Der Standardbrowser steht als Desktop-Eintrag in den xdg-Einstellungen
-    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-settings"));
-    if (xdg.isEmpty())
-        return false;
-    QProcess abfrage;
-    abfrage.start(xdg, {QStringLiteral("get"), QStringLiteral("default-web-browser")});
-    if (!abfrage.waitForFinished(3000) || abfrage.exitCode() != 0)
-        return false;
-    const QString eintrag = QString::fromLocal8Bit(abfrage.readAllStandardOutput()).trimmed();
-    if (eintrag.isEmpty() || eintrag.contains(QLatin1Char('/')))
-        return false;
-    const QString desktop = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, eintrag);
-    QFile datei(desktop);
-    if (desktop.isEmpty() || !datei.open(QIODevice::ReadOnly))
-        return false;
-    QString befehl;
-    bool im_eintrag = false;
-    for (const QByteArray& roh : datei.readAll().split('\n')) {
-        const QString zeile = QString::fromUtf8(roh).trimmed();
-        if (zeile.startsWith(QLatin1Char('[')))
-            im_eintrag = zeile == QLatin1String("[Desktop Entry]");
-        else if (im_eintrag && zeile.startsWith(QLatin1String("Exec="))) {
-            befehl = zeile.mid(5);
-            break;
-        }
-    }
-    QString pfad = Browser_Befehl_saeubern(befehl);
-    if (pfad.isEmpty())
-        return false;
-    if (!QFileInfo(pfad).isAbsolute())
-        pfad = QStandardPaths::findExecutable(pfad);
-    if (pfad.isEmpty())
-        return false;
-    const QFileInfo info(pfad);
-    ordner = QDir::toNativeSeparators(info.absolutePath() + QLatin1Char('/'));
-    programm = info.fileName();
-    return true;
-#endif
+    // Die Suche fragt das System (und wartet auf es): sie gehört zu den Oberflächendiensten,
+    // damit Tests nicht vom Rechner abhängen.
+    return Dienste().browser_ermitteln(ordner, programm);
 }
 
 void A_Im_Browser_oeffnen(const QString& adresse, const QString& anhang)
@@ -84,6 +44,11 @@ void A_Im_Browser_oeffnen(const QString& adresse, const QString& anhang)
     QString ziel = adresse;
     if (!anhang.trimmed().isEmpty())
         ziel += anhang;
+    // Die Adresse wird ein Argument des Browsers: nur Web- und Dateiadressen, nie ein Schalter
+    const QString schema = QUrl(ziel).scheme().toLower();
+    if (ziel.startsWith(QLatin1Char('-'))
+        || (schema != QLatin1String("http") && schema != QLatin1String("https") && schema != QLatin1String("file")))
+        return;
     QString ordner, programm;
     // Den Browser selbst starten, damit ein Anker wie "#reko" Teil der Adresse bleibt
     if (A_Browser_ermitteln(ordner, programm)) {

@@ -2,6 +2,8 @@
 #include "common/oberflaeche.h"
 #include "platform/fehlercode.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cstdlib>
 
 namespace {
@@ -22,6 +24,7 @@ public:
     void zwischenablage_setzen(const QString&) override {}
     QString zwischenablage_text() override { return {}; }
     void programm_beenden(int code) override { std::exit(code); }
+    bool browser_ermitteln(QString&, QString&) override { return false; }
 };
 
 StilleOberflaeche stille_oberflaeche;
@@ -42,6 +45,23 @@ void A_Warnung(const QString& text)
     Dienste().ton(TonArt::Standard);
     Dienste().meldung(MeldungsArt::Warnung, text);
 }
+
+namespace {
+bool sperrhinweis_gegeben = false;
+}
+
+void Sperren_fehlen_melden(const QString& pfad)
+{
+    if (sperrhinweis_gegeben)
+        return;
+    sperrhinweis_gegeben = true;
+    A_Warnung(QStringLiteral("Das Laufwerk von ") + QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath())
+              + QStringLiteral(" unterstützt keine Dateisperren.") + CR
+              + QStringLiteral("Arbeiten mehrere Arbeitsplätze zugleich an denselben Daten, kann ein Arbeitsplatz "
+                               "die Änderungen des anderen überschreiben."));
+}
+
+void Sperrhinweis_zuruecksetzen() { sperrhinweis_gegeben = false; }
 
 void A_Fehler(const QString& text)
 {

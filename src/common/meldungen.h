@@ -11,6 +11,10 @@ void A_Ton_Ausruf();
 void A_Sanduhr_an();
 void A_Sanduhr_aus();
 
+// Hinweis, dass das Laufwerk von pfad keine Dateisperren kennt; erscheint einmal je Programmlauf.
+void Sperren_fehlen_melden(const QString& pfad);
+void Sperrhinweis_zuruecksetzen(); // für Tests
+
 // Zeilentrenner innerhalb von Meldungstexten (Wagenrücklauf)
 inline const QString CR = QStringLiteral("\r");
 

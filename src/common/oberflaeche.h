@@ -35,8 +35,12 @@ public:
     virtual QString datei_speichern_dialog(const QString& titel, const QString& ordner, const QString& filter) = 0;
     virtual void zwischenablage_setzen(const QString& text) = 0;
     virtual QString zwischenablage_text() = 0;
-    // Beendet das Programm sofort (Rückgabewert des Prozesses).
+    // Beendet das Programm (Rückgabewert des Prozesses): die Ereignisschleife endet, sobald der
+    // Aufrufer zu ihr zurückkehrt; läuft sie noch nicht, endet sie gleich nach ihrem Anfang.
     virtual void programm_beenden(int code) = 0;
+    // Standard-Webbrowser des Systems: ordner mit Trenner am Ende, programm = Dateiname;
+    // false, wenn keiner bekannt ist (dann öffnet url_oeffnen die Adresse).
+    virtual bool browser_ermitteln(QString& ordner, QString& programm) = 0;
 };
 
 // Die eingesetzte Umsetzung; ohne Einsetzen gilt eine stille, die nichts zeigt.

@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 // Die Sanduhr geht auf jedem Weg hinaus wieder aus.
@@ -110,8 +112,9 @@ bool baum_kopieren(const QString& quelle, const QString& ziel, bool ersetzen, bo
     for (const Ordnereintrag& e : eintraege)
         if (!e.ziel_ordner && !A_Datei_kopieren(quelle + e.name, ziel + QLatin1Char('/') + e.name))
             return false;
-    // Bildschirm zwischendurch neu zeichnen lassen
-    QCoreApplication::processEvents();
+    // Bildschirm zwischendurch neu zeichnen lassen; Klicks und Tasten warten bis zum Ende,
+    // damit kein zweites Kopieren mitten in diesem beginnt
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     for (const Ordnereintrag& e : eintraege)
         if (betretbarer_unterordner(e) && !baum_kopieren(quelle + e.name + QLatin1Char('/'), ziel + QLatin1Char('/') + e.name, ersetzen, false))
             return false;
@@ -168,6 +171,15 @@ bool A_Ordnerbaum_kopieren(const QString& quelle, const QString& ziel, bool erse
         A_Fehler(QStringLiteral("Quellordner ") + Pfad_anzeigen(quelle) + QStringLiteral(" existiert nicht! Abbruch."));
         return false;
     }
+    // Während des Kopierens wird neu gezeichnet; was dabei (etwa über einen Zeitgeber) ein
+    // zweites Kopieren anstößt, wird abgewiesen
+    static bool laeuft = false;
+    if (laeuft) {
+        A_Fehler(QStringLiteral("Es läuft bereits ein Kopiervorgang. Abbruch."));
+        return false;
+    }
+    laeuft = true;
+    const auto ende = qScopeGuard([] { laeuft = false; });
     Sanduhr sanduhr;
     QString q = trenner_einfach(quelle);
     if (!q.endsWith(QLatin1Char('/')))

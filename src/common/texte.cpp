@@ -148,14 +148,18 @@ QString A_Nichtziffern_hinten_weg(const QString& text)
 
 int A_Nr_aus_Text(const QString& text)
 {
-    // Einträge entstehen als Name + " [" + Nummer + "]": Schluss ist das erste "]" nach "[".
-    const qsizetype auf = text.indexOf(QLatin1Char('['));
-    if (auf < 0)
+    // Einträge entstehen als Name + " [" + Nummer + "]": die Nummer steht in der letzten
+    // Klammer am Ende, denn der Name selbst darf Klammern enthalten ("Lena [2] [1]").
+    if (!text.endsWith(QLatin1Char(']')))
         return -1;
-    const qsizetype zu = text.indexOf(QLatin1Char(']'), auf + 1);
-    if (zu < 0)
+    qsizetype auf = text.lastIndexOf(QStringLiteral(" ["));
+    if (auf >= 0)
+        auf += 1;
+    else if (text.startsWith(QLatin1Char('[')))
+        auf = 0; // leerer Name ohne Leerzeichen davor
+    else
         return -1;
-    const QString innen = text.mid(auf + 1, zu - auf - 1);
+    const QString innen = text.mid(auf + 1, text.size() - auf - 2);
     if (innen.isEmpty() || !A_Nur_Ziffern(innen))
         return -1;
     return Ganzzahl32_lesen(innen).value_or(-1);

@@ -31,7 +31,8 @@ QString A_Nullen_rechts_weg(const QString& text);
 QString A_Nichtziffern_vorn_weg(const QString& text);
 QString A_Nichtziffern_hinten_weg(const QString& text);
 
-// Zahl in eckigen Klammern am Listeneintrag ("Anna Muster [12]" → 12); -1 ohne Zahl.
+// Zahl in der letzten eckigen Klammer am Ende des Listeneintrags ("Anna Muster [12]" → 12,
+// "Lena [2] [1]" → 1); -1 ohne Zahl.
 int A_Nr_aus_Text(const QString& text);
 
 // Text aus einer Datei: UTF-8; ältere Dateien in der Windows-Kodierung werden als Latin-1 gelesen.

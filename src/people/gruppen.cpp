@@ -36,7 +36,7 @@ bool Grup_Loeschen(int index)
     if (quelle.open(QIODevice::ReadOnly))
         alle = quelle.read(groesse);
     if (alle.size() != groesse) {
-        A_Fehler(QStringLiteral("Gruppen-Datei: Fehler beim Lesen"));
+        A_Fehler(QStringLiteral("Gruppen-Datei: Fehler beim Lesen!")); // Lesetext der Gruppendatei
         return false;
     }
     quelle.close();

@@ -10,3 +10,6 @@ inline const QString Programmdateiname = QStringLiteral("mh");
 
 // Version einer Programmdatei als "a.b.c.d"; "0.0.0.0" ohne Datei oder Marke.
 QString A_Programmversion(const QString& pfad);
+// Dasselbe für ein schon geöffnetes Gerät; ein Lesefehler beendet die Suche ("0.0.0.0").
+class QIODevice;
+QString Programmversion_aus(QIODevice& datei);

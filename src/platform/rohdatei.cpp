@@ -52,9 +52,17 @@ int Rohdatei::anlegen(const QString& pfad)
     return 0;
 }
 
-int Rohdatei::sperren()
+namespace {
+bool sperren_fehlen = false;
+}
+
+void Dateisperren_fehlen_lassen(bool an) { sperren_fehlen = an; }
+
+int Schreibsperre_nehmen(int fd, bool* ohne_sperre)
 {
-    if (fd_ < 0)
+    if (ohne_sperre)
+        *ohne_sperre = false;
+    if (fd < 0)
         return 103;
     struct flock sperre {};
     sperre.l_type = F_WRLCK;
@@ -68,17 +76,26 @@ int Rohdatei::sperren()
 #else
     const int befehl = F_SETLK;
 #endif
-    if (::fcntl(fd_, befehl, &sperre) != 0) {
-        const int e = errno;
-        if (e == EACCES || e == EAGAIN)
-            return 32;
-        // Dateisysteme ohne Sperren (manche Netzlaufwerke) lassen das Öffnen zu
-        if (e == ENOLCK || e == EINVAL || e == ENOSYS || e == EOPNOTSUPP)
-            return 0;
-        return Fehlercode_aus_errno(e);
+    int e = 0;
+    if (sperren_fehlen)
+        e = ENOLCK;
+    else if (::fcntl(fd, befehl, &sperre) != 0)
+        e = errno;
+    if (e == 0)
+        return 0;
+    if (e == EACCES || e == EAGAIN)
+        return 32;
+    // Dateisysteme ohne Sperren (manche Netzlaufwerke) lassen das Öffnen zu; der Aufrufer
+    // erfährt es und sagt es dem Benutzer.
+    if (e == ENOLCK || e == EINVAL || e == ENOSYS || e == EOPNOTSUPP) {
+        if (ohne_sperre)
+            *ohne_sperre = true;
+        return 0;
     }
-    return 0;
+    return Fehlercode_aus_errno(e);
 }
+
+int Rohdatei::sperren() { return Schreibsperre_nehmen(fd_, &ohne_sperre_); }
 
 int Rohdatei::lesen(std::int64_t versatz, void* puffer, std::int64_t laenge)
 {

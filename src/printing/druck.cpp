@@ -1,11 +1,11 @@
 #include "printing/druck.h"
 #include "common/texte.h"
 #include "common/meldungen.h"
+#include "platform/rohdatei.h"
 #include "zustand/programmzustand.h"
 
 #include <QFile>
 #include <QTextBoundaryFinder>
-#include <fcntl.h>
 #include <memory>
 
 // ---- Listendruck ----
@@ -25,12 +25,12 @@ void liste_zu_still()
 // Schreibsperre auf die ganze Datei, ohne zu warten: ein zweiter Schreiber wird abgewiesen
 bool schreibsperre(int fd)
 {
-    struct flock sperre {};
-    sperre.l_type = F_WRLCK;
-    sperre.l_whence = SEEK_SET;
-    sperre.l_start = 0;
-    sperre.l_len = 0;
-    return ::fcntl(fd, F_SETLK, &sperre) == 0;
+    bool ohne = false;
+    if (Schreibsperre_nehmen(fd, &ohne) != 0)
+        return false;
+    if (ohne)
+        Sperren_fehlen_melden(Listendatei);
+    return true;
 }
 
 // Liest Zeilen mit CR LF, LF oder CR als Ende; die letzte Zeile darf ohne Ende sein.

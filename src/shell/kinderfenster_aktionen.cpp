@@ -185,7 +185,8 @@ void TKinderF::AListeDblClick()
         return;
     const QString text = eintrag->text();
     const int k = A_Nr_aus_Text(text);
-    const qsizetype klammer = text.indexOf(QStringLiteral(" ["));
+    // Der Name selbst darf " [" enthalten: abgeschnitten wird nur die Nummer am Ende
+    const qsizetype klammer = k >= 0 ? text.lastIndexOf(QStringLiteral(" [")) : -1;
     AnwName->setText(klammer >= 0 ? text.left(klammer) : text);
     AnwNr->setText(QString::number(k));
     Kind_oeffnen();

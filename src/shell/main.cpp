@@ -25,6 +25,8 @@ int main(int argc, char* argv[])
 
     TKinderF hauptfenster;
     hauptfenster.FormCreate();
+    if (dienste.beendet())
+        return dienste.beendet_code();
     hauptfenster.show();
     return app.exec();
 }

@@ -1,12 +1,16 @@
 #include "storage/einstellungen.h"
 #include "storage/ini.h"
 
+#include <QUrl>
+
 QString Generalschluessel()
 {
-    // Stille Abfrage: ein unlesbares mh.ini wurde beim Start schon gemeldet
+    // Stille Abfrage: ein unlesbares mh.ini wurde beim Start schon gemeldet. Steht die
+    // Einstellung in einer Datei, die sich nicht lesen lässt, gilt kein Generalschlüssel:
+    // sonst ließe ein unlesbar gemachtes mh.ini den alten Schlüssel wieder zu.
     IniDatei ini;
     if (!ini.laden(QStringLiteral("mh.ini")))
-        return GeneralschluesselVorgabe;
+        return {};
     bool vorhanden = false;
     const QString wert = ini.wert(QStringLiteral("Allgemein"), QStringLiteral("Generalschluessel"), &vorhanden);
     return vorhanden ? wert : GeneralschluesselVorgabe;
@@ -18,7 +22,13 @@ QString Hersteller_Webadresse()
     QString adresse;
     if (ini.laden(QStringLiteral("mh.ini")))
         adresse = ini.wert(QStringLiteral("Allgemein"), QStringLiteral("Webadresse")).trimmed();
-    if (adresse.isEmpty())
+    // Die Adresse geht als Argument an den Browser: nur Web- und Dateiadressen, nichts, was
+    // er als Schalter ("-…") oder als anderes Schema lesen könnte.
+    const QUrl url(adresse, QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    if (adresse.isEmpty() || !url.isValid()
+        || (schema != QLatin1String("http") && schema != QLatin1String("https") && schema != QLatin1String("file"))
+        || ((schema == QLatin1String("http") || schema == QLatin1String("https")) && url.host().isEmpty()))
         adresse = QStringLiteral("https://mondhaus.example.org/");
     if (!adresse.endsWith(QLatin1Char('/')))
         adresse += QLatin1Char('/');

@@ -5,9 +5,11 @@
 
 #include <QString>
 
-// Generalschlüssel aus mh.ini (Allgemein/Generalschluessel); leer = keiner.
+// Generalschlüssel aus mh.ini (Allgemein/Generalschluessel); leer = keiner. Ohne mh.ini gilt
+// der alte Schlüssel, bei einem vorhandenen, aber unlesbaren mh.ini keiner.
 QString Generalschluessel();
-// Grundadresse der Internetseiten des Herstellers (mh.ini: Allgemein/Webadresse), mit "/" am Ende
+// Grundadresse der Internetseiten des Herstellers (mh.ini: Allgemein/Webadresse), mit "/" am Ende;
+// nur http:, https: und file: gelten, sonst die eingebaute Adresse.
 QString Hersteller_Webadresse();
 // Vorsilbe, die die Einnahmen-Übersicht vorn von der Leistungsspalte abschneidet (mh.ini:
 // Allgemein/LeistungenVorsilbe, etwa ein Name mit ", "); fehlt sie oder ist sie leer, bleibt

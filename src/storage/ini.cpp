@@ -32,14 +32,16 @@ bool IniDatei::laden(const QString& pfad, int* code)
             *code = 100;
         return false;
     }
-    QString inhalt = Text_aus_Datei(roh);
-    if (inhalt.startsWith(QChar(0xFEFF)))
-        inhalt.remove(0, 1);
+    QByteArray rest = roh;
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest.remove(0, 3);
 
     Abschnitt* aktuell = nullptr;
-    const auto zeilen = QStringView(inhalt).split(QLatin1Char('\n'));
-    for (QStringView z : zeilen) {
-        z = z.trimmed();
+    // Zeile für Zeile entschlüsseln: ein einzelnes Byte alter Kodierung darf nicht die ganze
+    // Datei zu Latin-1 machen (beim Neuschreiben wären sonst alle Umlaute verdorben).
+    for (const QByteArray& roh_zeile : rest.split('\n')) {
+        const QString zeile = Text_aus_Datei(roh_zeile);
+        QStringView z = QStringView(zeile).trimmed();
         if (z.isEmpty() || z.startsWith(QLatin1Char(';')))
             continue;
         if (z.startsWith(QLatin1Char('['))) {

@@ -62,6 +62,8 @@ bool Satzdatei::oeffnen_intern(const QString& pfad, bool schreibend, const QStri
         code = datei_.sperren();
         if (code != 0)
             datei_.schliessen();
+        else if (datei_.ohne_sperre())
+            Sperren_fehlen_melden(pfad);
     }
     if (code != 0) {
         melden(texte_.offen, 0, code);

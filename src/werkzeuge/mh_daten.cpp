@@ -67,6 +67,7 @@ public:
     void zwischenablage_setzen(const QString&) override {}
     QString zwischenablage_text() override { return {}; }
     void programm_beenden(int code) override { std::exit(code); }
+    bool browser_ermitteln(QString&, QString&) override { return false; }
 };
 
 int fehler(const QString& text)

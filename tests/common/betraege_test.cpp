@@ -40,7 +40,9 @@ private Q_SLOTS:
         QTest::newRow("179999.995") << 179999.995 << 180000.0;
         QTest::newRow("über 180000 bleibt") << 200000.125 << 200000.125;
         QTest::newRow("180000.125 bleibt") << 180000.125 << 180000.125;
-        QTest::newRow("-200000.125 wird gerundet") << -200000.125 << -200000.13;
+        QTest::newRow("-200000.125 bleibt") << -200000.125 << -200000.125;
+        QTest::newRow("2.344449 über den Betrag, nicht den Text") << 2.344449 << 2.34;
+        QTest::newRow("-2.344449") << -2.344449 << -2.34;
     }
     void runden()
     {
@@ -73,6 +75,9 @@ private Q_SLOTS:
         QCOMPARE(A_Runden(-std::numeric_limits<double>::infinity()), -std::numeric_limits<double>::infinity());
         // sehr große negative Beträge: kein Überlauf, Wert bleibt
         QCOMPARE(A_Runden(-1e300), -1e300);
+        QCOMPARE(A_Runden(-1e305), -1e305);
+        QCOMPARE(A_Betrag_Text(-1e305), QLatin1Char('-') + A_Betrag_Text(1e305));
+        QVERIFY(A_Betrag_Text(-1e305).startsWith(QLatin1Char('-')) && A_Betrag_Text(-1e305).size() > 300);
     }
 
     void betrag_text_data()
@@ -89,6 +94,7 @@ private Q_SLOTS:
         QTest::newRow("-1234.5") << -1234.5 << "-1234,50" << "-1.234,50 €";
         QTest::newRow("-123.45") << -123.45 << "-123,45" << "-123,45 €";
         QTest::newRow("2.3449") << 2.3449 << "2,35" << "2,35 €";
+        QTest::newRow("2.344449") << 2.344449 << "2,34" << "2,34 €";
         QTest::newRow("999.999") << 999.999 << "1000,00" << "1.000,00 €";
         QTest::newRow("100000") << 100000.0 << "100000,00" << "100.000,00 €";
         QTest::newRow("-100000") << -100000.0 << "-100000,00" << "-100.000,00 €";

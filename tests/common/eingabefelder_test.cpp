@@ -48,6 +48,7 @@ public:
     void zwischenablage_setzen(const QString&) override {}
     QString zwischenablage_text() override { return {}; }
     void programm_beenden(int) override {}
+    bool browser_ermitteln(QString&, QString&) override { return false; }
 };
 } // namespace
 

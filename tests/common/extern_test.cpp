@@ -1,10 +1,12 @@
 // Browser, Öffnen von Dateien, Textlisten.
 #include "common/extern.h"
+#include "common/echte_oberflaeche.h"
 #include "testumgebung.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 
 class ExternTest : public QObject
 {
@@ -62,6 +64,47 @@ private Q_SLOTS:
         A_Im_Browser_oeffnen("https://example.org/hilfe/index.htm", "   ");
         const QStringList zweite = u->ui.texte(Ereignis::Url) + u->ui.texte(Ereignis::Programm);
         QVERIFY(zweite.value(0).endsWith("https://example.org/hilfe/index.htm"));
+    }
+
+    void browser_ausDenDiensten()
+    {
+        u->ui.browser = "/opt/netz/surfer";
+        A_Im_Browser_oeffnen(Hilfeseite_Adresse("wartung.htm"), "#reko");
+        QCOMPARE(u->ui.texte(Ereignis::Programm), QStringList{"/opt/netz/surfer|" + Hilfeseite_Adresse("wartung.htm") + "#reko"});
+        QCOMPARE(u->ui.anzahl(Ereignis::Url), 0);
+        u->ui.leeren();
+        u->ui.browser.clear(); // keiner bekannt: das System öffnet die Adresse
+        A_Im_Browser_oeffnen("https://example.org/a.htm");
+        QCOMPARE(u->ui.texte(Ereignis::Url), QStringList{"https://example.org/a.htm"});
+        QCOMPARE(u->ui.anzahl(Ereignis::Programm), 0);
+    }
+
+    void browser_nurWebUndDateiadressen()
+    {
+        u->ui.browser = "/opt/netz/surfer";
+        for (const QString a : {"--remote-debugging-port=9222", "-https://x.example", "javascript:alert(1)", "mailto:a@b.de"})
+            A_Im_Browser_oeffnen(a);
+        u->ui.browser.clear();
+        A_Im_Browser_oeffnen("--new-window");
+        QCOMPARE(u->ui.anzahl(Ereignis::Programm) + u->ui.anzahl(Ereignis::Url), 0);
+    }
+
+    void echteDienste_endenUeberDieEreignisschleife()
+    {
+        EchteOberflaeche echt;
+        // beim Start verlangt, bevor die Schleife läuft: sie endet gleich nach ihrem Anfang
+        echt.programm_beenden(4);
+        QVERIFY(echt.beendet());
+        QCOMPARE(QCoreApplication::exec(), 4);
+        // in der laufenden Schleife verlangt: der Aufrufer kehrt zurück, dann endet sie
+        bool zurueck = false;
+        QTimer::singleShot(0, [&] {
+            echt.programm_beenden(3);
+            zurueck = true;
+        });
+        QCOMPARE(QCoreApplication::exec(), 3);
+        QVERIFY(zurueck);
+        QCOMPARE(echt.beendet_code(), 3);
     }
 
     void dateiAnzeigen()

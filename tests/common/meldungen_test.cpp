@@ -1,7 +1,9 @@
 // Meldungen mit Tönen und die Tabelle der Fehlertexte.
 #include "common/meldungen.h"
+#include "common/oberflaeche.h"
 #include "testumgebung.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 class MeldungenTest : public QObject
@@ -35,6 +37,43 @@ private Q_SLOTS:
         QVERIFY(!A_Abfrage("Wirklich?"));
         QCOMPARE(u->ui.texte(Ereignis::Abfrage), (QStringList{"Löschen?", "Wirklich?"}));
         QCOMPARE(u->ui.anzahl(Ereignis::Ton), 0);
+    }
+
+    // Das Drehbuch selbst: ein unerwarteter Dialog nennt die Zeile im Test, eine übrige
+    // Antwort lässt den Test scheitern, ein Passwortfeld wird als verdeckt aufgezeichnet.
+    void drehbuch_unerwarteterDialog_nenntTestzeile()
+    {
+        QEXPECT_FAIL("", "gewollt: Frage ohne Antwort", Continue);
+        const int zeile = __LINE__ + 1;
+        const bool ja = A_Abfrage("Ohne Antwort?");
+        QVERIFY(!ja);
+        QCOMPARE(u->ui.fehlerort.section(':', -1).toInt(), zeile);
+        QCOMPARE(QFileInfo(u->ui.fehlerort.section(':', 0, -2)).fileName(), QFileInfo(__FILE__).fileName());
+    }
+
+    void drehbuch_uebrigeAntwort_laesstTestScheitern()
+    {
+        QEXPECT_FAIL("", "gewollt: eine Antwort bleibt übrig", Continue);
+        {
+            TestOberflaeche innen;
+            innen.antworten << true;
+        }
+        QVERIFY(&Dienste() == &u->ui); // die äußeren Dienste gelten wieder
+    }
+
+    void drehbuch_eigeneWarteschlangen_undVerdeckteEingabe()
+    {
+        u->ui.dateiwahl << "auf.txt";
+        u->ui.speicherwahl << "zu.txt";
+        QCOMPARE(Dienste().datei_speichern_dialog("Speichern", {}, {}), QStringLiteral("zu.txt"));
+        QCOMPARE(Dienste().datei_oeffnen_dialog("Öffnen", {}, {}), QStringLiteral("auf.txt"));
+        u->ui.eingaben << QString("geheim") << QString("offen");
+        QString wert;
+        QVERIFY(Dienste().eingabe("Login", "Passwort", wert, true));
+        QVERIFY(Dienste().eingabe("Name", "Name", wert, false));
+        QCOMPARE(u->ui.ereignisse.size(), 2);
+        QVERIFY(u->ui.ereignisse[0].verdeckt);
+        QVERIFY(!u->ui.ereignisse[1].verdeckt);
     }
 
     void fehlertext_data()

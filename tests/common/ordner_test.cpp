@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -378,6 +379,24 @@ private Q_SLOTS:
                                                       "sub/", "sub/b.txt=b", "sub/tief/", "sub/tief/c.txt=c"}));
         QVERIFY(beschreibbar("sicher/00001/ro.txt"));
         arbeitsordner_unveraendert();
+    }
+
+    void ordnerbaum_kopieren_keinZweitesMittendrin()
+    {
+        // Was während des Kopierens (beim Neuzeichnen) ein zweites Kopieren anstößt, wird abgewiesen.
+        datei("quelle/a.txt", "a");
+        datei("quelle/sub/b.txt", "b");
+        int zweites = -1;
+        QTimer::singleShot(0, [&] { zweites = A_Ordnerbaum_kopieren("quelle", "ziel2", false, false); });
+        QVERIFY(A_Ordnerbaum_kopieren("quelle", "ziel", false, false));
+        QCOMPARE(zweites, 0);
+        QVERIFY(!QFileInfo::exists("ziel2"));
+        QCOMPARE(u->ui.meldungen(), QStringList{"Es läuft bereits ein Kopiervorgang. Abbruch."});
+        QCOMPARE(baum("ziel"), (QStringList{"a.txt=a", "sub/", "sub/b.txt=b"}));
+        // danach geht es wieder
+        u->ui.leeren();
+        QVERIFY(A_Ordnerbaum_kopieren("quelle", "ziel3", false, false));
+        QVERIFY(u->ui.meldungen().isEmpty());
     }
 
     void ordnerbaum_kopieren_vorhandenes_ziel_data()

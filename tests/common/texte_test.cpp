@@ -281,7 +281,11 @@ private Q_SLOTS:
         QTest::newRow("nicht geschlossen") << "Anna [12" << -1;
         QTest::newRow("Umlaute") << "Jörg Müller [7]" << 7;
         QTest::newRow("] vor [") << "a] b [3]" << 3;
-        QTest::newRow("erste Klammer zählt") << "x [1] y [2]" << 1;
+        QTest::newRow("letzte Klammer zählt") << "x [1] y [2]" << 2;
+        QTest::newRow("Klammer im Namen") << "Lena [2] [1]" << 1;
+        QTest::newRow("Wort in Klammern im Namen") << "Anna [Zwilling] [3]" << 3;
+        QTest::newRow("Klammer nicht am Ende") << "Anna [3] x" << -1;
+        QTest::newRow("nur Klammer") << "[4]" << 4;
         QTest::newRow("Überlauf") << "Anna [99999999999]" << -1;
         QTest::newRow("negativ") << "Anna [-3]" << -1;
         QTest::newRow("Leerzeichen") << "Anna [ 12]" << -1;

@@ -291,10 +291,10 @@ private Q_SLOTS:
         QCOMPARE(f.MenuItemPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
         f.aktivieren();
         // Der Menüpunkt macht dasselbe wie der Knopf: Speichern im freien Modus fragt nach der Datei
-        u->ui.dateiwahl.enqueue(QString());
+        u->ui.speicherwahl.enqueue(QString());
         f.MenuItemSave->trigger();
         QCOMPARE(u->ui.ereignisse.size(), 0); // abgebrochen: keine Frage
-        QVERIFY(u->ui.dateiwahl.isEmpty());
+        QVERIFY(u->ui.speicherwahl.isEmpty());
         // Tastenkürzel im gezeigten Fenster
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -310,7 +310,7 @@ private Q_SLOTS:
         f.aktivieren();
         QTest::keyClicks(f.RichMemo, QStringLiteral("Vorlage"));
         const QString ziel = QDir::current().filePath(QStringLiteral("texte/vorlage.rtf"));
-        u->ui.dateiwahl.enqueue(ziel);
+        u->ui.speicherwahl.enqueue(ziel);
         u->ui.antworten.enqueue(true);
         f.ToolButtonSaveClick();
         QCOMPARE(u->ui.texte(Ereignis::Abfrage),
@@ -344,7 +344,7 @@ private Q_SLOTS:
         const QStringList vorher = Rtf_Formatliste(*f.RichMemo->document());
         const QString text = Rtf_Rohtext(*f.RichMemo->document());
 
-        u->ui.dateiwahl.enqueue(QStringLiteral("texte/zurueck.rtf"));
+        u->ui.speicherwahl.enqueue(QStringLiteral("texte/zurueck.rtf"));
         u->ui.antworten.enqueue(true);
         f.ToolButtonSaveClick();
         QVERIFY(f.Gespeichert());

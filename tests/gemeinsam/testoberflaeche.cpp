@@ -2,21 +2,95 @@
 
 #include "common/fenster_basis.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
+#include <dlfcn.h>
+#include <execinfo.h>
 
 namespace {
-void unerwartet(const QString& was)
+// Datei und Zeile im Test selbst, von dem aus der laufende Aufruf kam: der erste Rahmen des
+// Aufrufstapels, der in einer Testdatei liegt (nicht in diesen Hilfen). Nur für Fehlerfälle,
+// darum darf es addr2line fragen.
+bool testort(QByteArray& datei, int& zeile)
 {
-    QTest::qFail(qPrintable(QStringLiteral("Unerwarteter Dialog: ") + was), __FILE__, __LINE__);
+    void* rahmen[128];
+    const int n = backtrace(rahmen, 128);
+    // Rahmen des Testprogramms selbst (diese Hilfen sind hineingebunden): gleiche Ladeadresse
+    Dl_info eigen{};
+    if (!dladdr(reinterpret_cast<void*>(&testort), &eigen))
+        return false;
+    const QString programm = QCoreApplication::applicationFilePath();
+    QStringList adressen;
+    for (int i = 1; i < n; ++i) {
+        Dl_info info{};
+        if (!dladdr(rahmen[i], &info) || info.dli_fbase != eigen.dli_fbase)
+            continue;
+        // Rücksprungadresse - 1: die Zeile des Aufrufs, nicht die danach
+        const auto versatz = quintptr(rahmen[i]) - quintptr(info.dli_fbase) - 1;
+        adressen << QStringLiteral("0x") + QString::number(versatz, 16);
+    }
+    if (adressen.isEmpty())
+        return false;
+    QProcess a2l;
+    a2l.start(QStringLiteral("addr2line"), QStringList{QStringLiteral("-e"), programm} + adressen);
+    if (!a2l.waitForFinished(20000))
+        return false;
+    const QString hilfen = QStringLiteral("/tests/gemeinsam/");
+    for (const QByteArray& z : a2l.readAllStandardOutput().split('\n')) {
+        const QString ort = QString::fromLocal8Bit(z).section(QLatin1Char(' '), 0, 0);
+        const qsizetype doppelpunkt = ort.lastIndexOf(QLatin1Char(':'));
+        if (doppelpunkt < 0 || !ort.contains(QStringLiteral("/tests/")) || ort.contains(hilfen))
+            continue;
+        bool ok = false;
+        zeile = ort.mid(doppelpunkt + 1).toInt(&ok);
+        if (!ok || zeile <= 0)
+            continue;
+        datei = ort.left(doppelpunkt).toLocal8Bit();
+        return true;
+    }
+    return false;
 }
+
 } // namespace
 
-TestOberflaeche::TestOberflaeche() { Dienste_setzen(this); }
+void TestOberflaeche::scheitern(const QString& text)
+{
+    // qFail behält nur den Zeiger: der Name muss bis zur Ausgabe leben
+    static QByteArray datei;
+    int zeile = 0;
+    if (!testort(datei, zeile)) {
+        datei = __FILE__;
+        zeile = __LINE__;
+    }
+    fehlerort = QString::fromLocal8Bit(datei) + QLatin1Char(':') + QString::number(zeile);
+    QTest::qFail(qPrintable(text), datei.constData(), zeile);
+}
+
+TestOberflaeche::TestOberflaeche() : vorher_(&Dienste()) { Dienste_setzen(this); }
 
 TestOberflaeche::~TestOberflaeche()
 {
     if (&Dienste() == this)
-        Dienste_setzen(nullptr);
+        Dienste_setzen(vorher_);
+    // Eine nicht abgerufene Antwort heißt: ein erwarteter Dialog kam nicht. Nach einem schon
+    // gescheiterten Prüfschritt ist das nur die Folge und wird nicht noch einmal gemeldet.
+    if (QTest::currentTestFunction() && !QTest::currentTestFailed()) {
+        QStringList uebrig;
+        if (!antworten.isEmpty())
+            uebrig << QString::number(antworten.size()) + QStringLiteral(" Antwort(en) auf Fragen");
+        if (!eingaben.isEmpty())
+            uebrig << QString::number(eingaben.size()) + QStringLiteral(" Eingabe(n)");
+        if (!dateiwahl.isEmpty())
+            uebrig << QString::number(dateiwahl.size()) + QStringLiteral(" Öffnen-Auswahl(en)");
+        if (!speicherwahl.isEmpty())
+            uebrig << QString::number(speicherwahl.size()) + QStringLiteral(" Speichern-Auswahl(en)");
+        if (!uebrig.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("Nicht abgerufene Drehbuch-Antworten: ") + uebrig.join(QStringLiteral(", "))),
+                         __FILE__, __LINE__);
+
+    }
 }
 
 QStringList TestOberflaeche::meldungen() const
@@ -58,17 +132,17 @@ bool TestOberflaeche::abfrage(const QString& text)
 {
     ereignisse.append({Ereignis::Abfrage, text});
     if (antworten.isEmpty()) {
-        unerwartet(QStringLiteral("Abfrage ") + text);
+        scheitern(QStringLiteral("Unerwarteter Dialog: ") + QStringLiteral("Abfrage ") + text);
         return false;
     }
     return antworten.dequeue();
 }
 
-bool TestOberflaeche::eingabe(const QString& titel, const QString& frage, QString& wert, bool)
+bool TestOberflaeche::eingabe(const QString& titel, const QString& frage, QString& wert, bool verdeckt)
 {
-    ereignisse.append({Ereignis::Eingabe, titel + QLatin1Char('|') + frage});
+    ereignisse.append({Ereignis::Eingabe, titel + QLatin1Char('|') + frage, verdeckt});
     if (eingaben.isEmpty()) {
-        unerwartet(QStringLiteral("Eingabe ") + frage);
+        scheitern(QStringLiteral("Unerwarteter Dialog: ") + QStringLiteral("Eingabe ") + frage);
         return false;
     }
     const auto antwort = eingaben.dequeue();
@@ -91,7 +165,7 @@ int TestOberflaeche::fenster_zeigen(QObject* fenster)
     ereignisse.append({Ereignis::Fenster, klasse});
     const auto ablauf = fensterablauf.value(klasse);
     if (!ablauf) {
-        unerwartet(QStringLiteral("Fenster ") + klasse);
+        scheitern(QStringLiteral("Unerwarteter Dialog: ") + QStringLiteral("Fenster ") + klasse);
         return 0;
     }
     // Wie beim echten Zeigen: erst aktivieren, dann bedient der Test das Fenster;
@@ -122,15 +196,19 @@ bool TestOberflaeche::programm_starten(const QString& programm, const QStringLis
 QString TestOberflaeche::datei_oeffnen_dialog(const QString& titel, const QString&, const QString&)
 {
     if (dateiwahl.isEmpty()) {
-        unerwartet(QStringLiteral("Dateiauswahl ") + titel);
+        scheitern(QStringLiteral("Unerwarteter Dialog: ") + QStringLiteral("Öffnen-Auswahl ") + titel);
         return {};
     }
     return dateiwahl.dequeue();
 }
 
-QString TestOberflaeche::datei_speichern_dialog(const QString& titel, const QString& ordner, const QString& filter)
+QString TestOberflaeche::datei_speichern_dialog(const QString& titel, const QString&, const QString&)
 {
-    return datei_oeffnen_dialog(titel, ordner, filter);
+    if (speicherwahl.isEmpty()) {
+        scheitern(QStringLiteral("Unerwarteter Dialog: ") + QStringLiteral("Speichern-Auswahl ") + titel);
+        return {};
+    }
+    return speicherwahl.dequeue();
 }
 
 void TestOberflaeche::zwischenablage_setzen(const QString& text) { zwischenablage = text; }
@@ -141,4 +219,14 @@ void TestOberflaeche::programm_beenden(int code)
     ereignisse.append({Ereignis::Beendet, QString::number(code)});
     beendet = true;
     beendet_code = code;
+}
+
+bool TestOberflaeche::browser_ermitteln(QString& ordner, QString& programm)
+{
+    if (browser.isEmpty())
+        return false;
+    const QFileInfo info(browser);
+    ordner = info.path() + QLatin1Char('/');
+    programm = info.fileName();
+    return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Oberflächendienste nach Drehbuch: zeichnet Meldungen und Töne auf, beantwortet Fragen und
 // Eingaben aus Warteschlangen, ruft beim modalen Zeigen eines Fensters den für seine Klasse
-// hinterlegten Ablauf auf. Ein unerwarteter Dialog lässt den laufenden Test scheitern.
+// hinterlegten Ablauf auf. Ein unerwarteter Dialog lässt den laufenden Test scheitern (mit
+// Datei und Zeile des Tests), ebenso eine Antwort, die am Ende des Tests übrig ist.
 #include "common/oberflaeche.h"
 
 #include <QList>
@@ -14,6 +15,7 @@ struct Ereignis
     enum Art { Info, Warnung, Fehler, Abfrage, Eingabe, Ton, TonAusruf, Fenster, Url, Programm, Beendet };
     Art art;
     QString text;
+    bool verdeckt = false; // Eingabe: Text wird nicht angezeigt (Passwort)
 };
 
 class TestOberflaeche final : public Oberflaeche
@@ -25,7 +27,8 @@ public:
     // Antworten für die nächsten Fragen ("Ja" = true) und Eingaben (nullopt = Abbruch)
     QQueue<bool> antworten;
     QQueue<std::optional<QString>> eingaben;
-    QQueue<QString> dateiwahl;
+    QQueue<QString> dateiwahl;   // Öffnen-Dialoge
+    QQueue<QString> speicherwahl; // Speichern-Dialoge
     // Ablauf beim modalen Zeigen eines Fensters, nach Klassenname; Rückgabe = Ergebnis von exec
     QMap<QString, std::function<int(QObject*)>> fensterablauf;
 
@@ -35,6 +38,11 @@ public:
     QString zwischenablage;
     // Antwort auf das Öffnen von Adressen (false = kein zugeordnetes Programm)
     bool url_ergebnis = true;
+    // Standardbrowser des Systems als voller Pfad; leer = keiner bekannt
+    QString browser;
+
+    // Datei:Zeile im Test, die der letzte vom Drehbuch gemeldete Fehler nannte
+    QString fehlerort;
 
     // Nur die Meldungen (Info, Warnung, Fehler) als Texte
     QStringList meldungen() const;
@@ -55,6 +63,11 @@ public:
     void zwischenablage_setzen(const QString& text) override;
     QString zwischenablage_text() override;
     void programm_beenden(int code) override;
+    bool browser_ermitteln(QString& ordner, QString& programm) override;
 
     int sanduhr_tiefe = 0;
+
+private:
+    void scheitern(const QString& text);
+    Oberflaeche* vorher_ = nullptr;
 };

@@ -222,7 +222,7 @@ private Q_SLOTS:
         Datei_schreiben("gru.dat", gekuerzt);
         u->ui.antworten << true;
         f.BtLoeschenClick();
-        QCOMPARE(u->ui.texte(Ereignis::Fehler), QStringList{"Gruppen-Datei: Fehler beim Lesen"});
+        QCOMPARE(u->ui.texte(Ereignis::Fehler), QStringList{"Gruppen-Datei: Fehler beim Lesen!"});
         QVERIFY(u->ui.texte(Ereignis::Info).isEmpty());
         QCOMPARE(Datei_lesen("gru.dat"), gekuerzt);
         QVERIFY(!QFileInfo::exists("gru2.dat"));

@@ -5,6 +5,7 @@
 #include "testpfade.h"
 #include "testumgebung.h"
 
+#include <QIODevice>
 #include <QTest>
 #include <cerrno>
 
@@ -42,6 +43,23 @@ private Q_SLOTS:
         Datei_schreiben("prog", inhalt);
         QTEST(A_Programmversion("prog"), "version");
         QCOMPARE(A_Programmversion("fehlt"), QStringLiteral("0.0.0.0"));
+    }
+
+    void versionsmarke_Lesefehler_endetSuche()
+    {
+        // Ein Gerät, dessen Lesen scheitert, ohne je am Ende zu sein (wie eine defekte Platte)
+        class Defekt : public QIODevice
+        {
+        public:
+            bool atEnd() const override { return false; }
+            qint64 size() const override { return 1 << 30; }
+
+        protected:
+            qint64 readData(char*, qint64) override { return -1; }
+            qint64 writeData(const char*, qint64) override { return -1; }
+        } defekt;
+        QVERIFY(defekt.open(QIODevice::ReadOnly));
+        QCOMPARE(Programmversion_aus(defekt), QStringLiteral("0.0.0.0"));
     }
 
     void fehlercodes_data()

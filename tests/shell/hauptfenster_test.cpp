@@ -199,6 +199,28 @@ private Q_SLOTS:
         QCOMPARE(geoeffnet, QList<int>{7});
     }
 
+    void treffer_KlammernImNamen()
+    {
+        Kind_schreiben(1, "Lena [2]", "Berg");
+        Kind_schreiben(2, "Anna", "Tal");
+        Kind_schreiben(3, "Anna [Zwilling]", "Tal");
+        kinderfenster_aufzeichnen();
+        Kinder_Index().abgleichen();
+        f->AnwName->setText("lena");
+        QCOMPARE(f->AListe->count(), 1);
+        f->AListe->setCurrentRow(0);
+        f->AListeDblClick();
+        QCOMPARE(f->AnwName->text(), QStringLiteral("Lena [2] Berg"));
+        QCOMPARE(f->AnwNr->text(), QStringLiteral("1"));
+        f->AnwName->setText("zwilling");
+        QCOMPARE(f->AListe->count(), 1);
+        f->AListe->setCurrentRow(0);
+        f->AListeDblClick();
+        QCOMPARE(f->AnwName->text(), QStringLiteral("Anna [Zwilling] Tal"));
+        QCOMPARE(f->AnwNr->text(), QStringLiteral("3"));
+        QCOMPARE(geoeffnet, (QList<int>{1, 3}));
+    }
+
     void kindGesperrt_anderesKindOffen()
     {
         for (int k = 1; k <= 8; ++k)

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <algorithm>
 #include <QPushButton>
 #include <QTest>
 
@@ -216,6 +217,13 @@ private Q_SLOTS:
             Datei_schreiben("mh.ini", ini);
         TKinderF f;
         starten(f, eingabe);
+        // Das Passwort erscheint beim Tippen nicht im Klartext
+        const auto eingaben = std::count_if(u->ui.ereignisse.cbegin(), u->ui.ereignisse.cend(),
+                                            [](const Ereignis& e) { return e.art == Ereignis::Eingabe; });
+        QCOMPARE(eingaben, 1);
+        for (const Ereignis& e : std::as_const(u->ui.ereignisse))
+            if (e.art == Ereignis::Eingabe)
+                QVERIFY2(e.verdeckt, qPrintable(e.text));
         if (ergebnis < 0) {
             QVERIFY(u->ui.beendet);
             QCOMPARE(u->ui.meldungen(), QStringList{"Falsches Passwort! Abbruch."});

@@ -1,10 +1,14 @@
 // Chronik: ein Abschnitt je Tag, ein Eintrag je Ereignis, sicher neu geschrieben.
 #include "storage/chronik.h"
 #include "storage/ini.h"
+#include "testpfade.h"
 #include "testumgebung.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QProcess>
 #include <QTest>
 
 class ChronikTest : public QObject
@@ -42,6 +46,61 @@ private Q_SLOTS:
         QCOMPARE(ini.wert("10.12.2026", "14:05:33: Einnahme abgespeichert"), QStringLiteral("Summe=12,50 €"));
         QCOMPARE(ini.wert("11.12.2026", "08:00:01: Kinderdaten geändert"), QStringLiteral("Tal, Ben, 8"));
         QVERIFY(u->ui.meldungen().isEmpty());
+    }
+
+    void gleicherTitelInDerselbenSekunde_beideBleiben()
+    {
+        zeit = QDateTime(QDate(2026, 12, 10), QTime(14, 5, 33));
+        QVERIFY(Chronik_Eintrag("Kinderdaten geändert", "Berg, Anna [7]"));
+        QVERIFY(Chronik_Eintrag("Kinderdaten geändert", "Tal, Ben [8]"));
+        QVERIFY(Chronik_Eintrag("Kinderdaten geändert", "Ufer, Cem [9]"));
+        IniDatei ini;
+        QVERIFY(ini.laden("chronik.txt"));
+        QStringList werte;
+        for (const QString& s : ini.schluessel("10.12.2026"))
+            werte << ini.wert("10.12.2026", s);
+        QCOMPARE(werte, (QStringList{"Berg, Anna [7]", "Tal, Ben [8]", "Ufer, Cem [9]"}));
+        QVERIFY(!QFileInfo::exists("chronik.txt.lock"));
+    }
+
+    void zweiArbeitsplaetze_keinEintragGehtVerloren()
+    {
+        Chronik_Uhr_setzen(nullptr);
+        QList<QProcess*> schreiber;
+        for (const char* titel : {"A", "B"}) {
+            auto* p = new QProcess(this);
+            p->setWorkingDirectory(QDir::currentPath());
+            p->start(MH_SPERRHALTER, {"chronik", "200", titel});
+            schreiber << p;
+        }
+        for (QProcess* p : schreiber) {
+            QVERIFY(p->waitForFinished(180000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0); // kein Eintrag gescheitert
+        }
+        qDeleteAll(schreiber);
+        IniDatei ini;
+        QVERIFY(ini.laden("chronik.txt"));
+        QSet<QString> gesehen;
+        for (const QString& tag : ini.abschnitte())
+            for (const QString& s : ini.schluessel(tag))
+                gesehen.insert(s.section(": ", 1).left(1) + ini.wert(tag, s));
+        QCOMPARE(gesehen.size(), 400);
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(gesehen.contains("A" + QString::number(i)) && gesehen.contains("B" + QString::number(i)));
+    }
+
+    void einAltesByte_verdirbtNichtDieUebrigenZeilen()
+    {
+        // eine Zeile in alter Windows-Kodierung (0xFC = ü), die übrigen in UTF-8
+        Datei_schreiben("chronik.txt", "[09.12.2026]\r\n10:00:00: Kinderdaten geändert=Jürgens, Jörg\r\n"
+                                       "10:00:01: Kinderdaten ge\xe4ndert=M\xfcller\r\n");
+        zeit = QDateTime(QDate(2026, 12, 10), QTime(9, 0, 0));
+        QVERIFY(Chronik_Eintrag("Kinderdaten geändert", "Öz, Ümit"));
+        const QString neu = QString::fromUtf8(Datei_lesen("chronik.txt"));
+        QVERIFY2(neu.contains("10:00:00: Kinderdaten geändert=Jürgens, Jörg"), qPrintable(neu));
+        QVERIFY(neu.contains("10:00:01: Kinderdaten geändert=Müller"));
+        QVERIFY(neu.contains("09:00:00: Kinderdaten geändert=Öz, Ümit"));
     }
 
     void zeilenumbruchImText_bleibtEinEintrag()

@@ -1,8 +1,10 @@
 // Ini-Dateien nach Windows-Regeln und das Lesen einzelner Werte aus dem Arbeitsordner.
 #include "storage/ini.h"
+#include "storage/einstellungen.h"
 #include "testumgebung.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 class IniTest : public QObject
@@ -68,6 +70,39 @@ private Q_SLOTS:
         QVERIFY(!Ini_Text_Lesen("mh.ini", "Allgemein", "Dir", wert));
         QCOMPARE(wert, QStringLiteral("ERROR: [Allgemein] Dir"));
         QCOMPARE(u->ui.meldungen(), QStringList{"Fehler beim Öffnen von " + QDir::toNativeSeparators(QDir::currentPath() + "/") + "mh.ini"});
+    }
+
+    void generalschluessel()
+    {
+        QCOMPARE(Generalschluessel(), GeneralschluesselVorgabe); // ohne mh.ini der alte
+        Datei_schreiben("mh.ini", "[Allgemein]\nGeneralschluessel=Mond#9\n");
+        QCOMPARE(Generalschluessel(), QStringLiteral("Mond#9"));
+        QVERIFY(QFile::remove("mh.ini"));
+        QVERIFY(QDir().mkdir("mh.ini")); // da, aber nicht lesbar: kein Schlüssel
+        QCOMPARE(Generalschluessel(), QString());
+    }
+
+    void webadresse_data()
+    {
+        QTest::addColumn<QByteArray>("eintrag");
+        QTest::addColumn<QString>("adresse");
+        const QString vorgabe = "https://mondhaus.example.org/";
+        QTest::newRow("fehlt") << QByteArray() << vorgabe;
+        QTest::newRow("https") << QByteArray("https://kita.example.de/mh") << "https://kita.example.de/mh/";
+        QTest::newRow("http") << QByteArray("http://kita.example.de/") << "http://kita.example.de/";
+        QTest::newRow("file") << QByteArray("file:///srv/mh/web") << "file:///srv/mh/web/";
+        QTest::newRow("Schalter") << QByteArray("--new-window=x") << vorgabe;
+        QTest::newRow("Schalter mit Schema") << QByteArray("-https://x.example") << vorgabe;
+        QTest::newRow("anderes Schema") << QByteArray("javascript:alert(1)") << vorgabe;
+        QTest::newRow("ohne Schema") << QByteArray("kita.example.de") << vorgabe;
+        QTest::newRow("http ohne Rechner") << QByteArray("http:-x") << vorgabe;
+    }
+    void webadresse()
+    {
+        QFETCH(QByteArray, eintrag);
+        if (!eintrag.isEmpty())
+            Datei_schreiben("mh.ini", "[Allgemein]\nWebadresse=" + eintrag + "\n");
+        QTEST(Hersteller_Webadresse(), "adresse");
     }
 
     void schreibenUndWiederLesen()

@@ -1,6 +1,8 @@
 // Satzdateien: Zähler, Lesen/Schreiben an Grenzen, Meldungen, Sperre gegen zweite Öffner.
 #include "storage/katalog.h"
 #include "storage/saetze.h"
+#include "common/meldungen.h"
+#include "platform/rohdatei.h"
 #include "testpfade.h"
 #include "testumgebung.h"
 
@@ -166,6 +168,26 @@ private Q_SLOTS:
         QVERIFY(!Dok_Open(4));
         QCOMPARE(u->ui.meldungen(), QStringList{"00004/dok.dat: Dokumente-Datei: Fehler beim Anlegen!"});
         QVERIFY(!Dok_Datei.offen());
+    }
+
+    void laufwerkOhneSperren_einmalGesagt()
+    {
+        Datei_schreiben("auf.dat", {});
+        Datei_schreiben("lst.dat", {});
+        Dateisperren_fehlen_lassen(true);
+        Sperrhinweis_zuruecksetzen();
+        const bool auf = Auf_Open();
+        const bool lst = Leist_Open();
+        Dateisperren_fehlen_lassen(false);
+        QVERIFY(auf && lst); // Öffnen geht trotzdem
+        Auf_Close();
+        Leist_Close();
+        const QStringList m = u->ui.meldungen();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(u->ui.anzahl(Ereignis::Warnung), 1);
+        QVERIFY2(m[0].startsWith("Das Laufwerk von " + QDir::toNativeSeparators(QDir::current().absoluteFilePath("auf.dat"))
+                                 + " unterstützt keine Dateisperren."), qPrintable(m[0]));
+        Sperrhinweis_zuruecksetzen();
     }
 
     void satzdatei_zweiterProzess_wirdAbgewiesen()
