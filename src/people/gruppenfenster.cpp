@@ -167,6 +167,7 @@ TGruppeF::TGruppeF(QWidget* eltern) : Fenster(eltern)
     auto* kinder = new QVBoxLayout;
     ListBoxKinder = new QListWidget(this);
     ListBoxKinder->setObjectName(QStringLiteral("ListBoxKinder"));
+    ListBoxKinder->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Maximilian-Alexander Schneider [00000]")));
     auto* lKinder = new QLabel(QStringLiteral("Alle Kinder der Gruppe"), this);
     lKinder->setBuddy(ListBoxKinder);
     kinder->addWidget(lKinder);

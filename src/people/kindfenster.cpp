@@ -190,6 +190,8 @@ TKindF::TKindF(QWidget* eltern) : Fenster(eltern)
     auto* a2 = anschrift(this, QStringLiteral("2. Adresse Eltern"), EVorName2, ENachName2, EZusatz2, EStrasse2, ELand2,
                          EPLZ2, EOrt2, ETel2, EEMail2, BtMail2);
     static_cast<QGridLayout*>(a2->layout())->addWidget(ChEltern2, 6, 1, 1, 4);
+    // Beide Anschriften gleich breit (die zweite trägt den langen Haken): nichts abgeschnitten
+    a1->setMinimumWidth(a2->minimumSizeHint().width());
     mitte->addWidget(a1, 1);
     mitte->addWidget(a2, 1);
     aussen->addLayout(mitte);
