@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -378,6 +380,19 @@ void TKindF::EVorNameExit()
     ComboSex->setEditText(QString(A_Geschlecht_aus_Vorname(EVorName->text())));
 }
 
+namespace {
+// Ein neues Kind, dessen Satz nicht geschrieben wurde, hinterlässt keine leere adr.dat und
+// keinen leeren Ordner: beide zählten sonst als Kind, das sich nicht lesen lässt
+void neuen_ordner_raeumen(int nr)
+{
+    const QString ordner = Adr_Ordner(nr);
+    const QString datei = ordner + QStringLiteral("adr.dat");
+    if (QFileInfo(datei).isFile() && QFileInfo(datei).size() == 0)
+        QFile::remove(datei);
+    QDir().rmdir(ordner); // nur, wenn er leer ist
+}
+} // namespace
+
 void TKindF::BtSpeichernClick()
 {
     if (Modus == 0 && !gelesen_)
@@ -453,11 +468,19 @@ void TKindF::BtSpeichernClick()
             LNr->setText(QString::number(Nr));
         }
         datei_offen_ = Adr_Open_RW(Nr);
-        if (!datei_offen_)
+        if (!datei_offen_) {
+            neuen_ordner_raeumen(Nr);
             return;
+        }
     }
-    if (!Adr_Schreiben(Nr, satz_))
+    if (!Adr_Schreiben(Nr, satz_)) {
+        if (Modus == 1) {
+            Adr_Close();
+            datei_offen_ = false;
+            neuen_ordner_raeumen(Nr);
+        }
         return;
+    }
     Chronik_Eintrag(QStringLiteral("Kinderdaten geändert"),
                     satz_.NachName.text() + QStringLiteral(", ") + satz_.VorName.text() + QStringLiteral(" [")
                         + QString::number(Nr) + QLatin1Char(']'));
