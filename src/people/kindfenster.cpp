@@ -12,7 +12,10 @@
 #include "documents/dokumentefenster.h"
 #include "people/gruppen.h"
 #include "people/kinddatei.h"
+#include "platform/neuedatei.h"
+#include "common/pfade.h"
 #include "storage/chronik.h"
+#include "storage/kinderindex.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -467,13 +470,28 @@ void TKindF::BtSpeichernClick()
             Nr = Adr_Neue_Nummer();
             LNr->setText(QString::number(Nr));
         }
-        datei_offen_ = Adr_Open_RW(Nr);
-        if (!datei_offen_) {
-            neuen_ordner_raeumen(Nr);
+        // Ein neues Kind entsteht ganz oder gar nicht: Ordner und adr.dat werden unter einem
+        // Zwischennamen geschrieben, der nicht als Kind zählt, und dann in einem Schritt
+        // umbenannt. Ein Abbruch mittendrin hinterlässt nie einen Kindordner ohne lesbaren Satz.
+        const QString ordner = Adr_Ordner(Nr).chopped(1);
+        const QString zwischen = ordner + QStringLiteral(".~mh");
+        const QString datei = Adr_Ordner(Nr) + QStringLiteral("adr.dat");
+        QDir(zwischen).removeRecursively(); // Rest eines abgebrochenen Versuchs
+        int code = QDir().mkpath(zwischen) ? 0 : 5;
+        if (code == 0)
+            code = Datei_sicher_schreiben(zwischen + QStringLiteral("/adr.dat"),
+                                          QByteArray(reinterpret_cast<const char*>(&satz_), sizeof satz_));
+        if (code == 0 && !QDir().rename(zwischen, ordner))
+            code = QFileInfo::exists(ordner) ? 183 : 5;
+        if (code == 0)
+            Datei_sichern(QStringLiteral(".")); // das Kind steht schon da; zählt nur bei Stromausfall
+        if (code != 0) {
+            QDir(zwischen).removeRecursively();
+            A_Fehler(Dateifehler_Meldung(Pfad_anzeigen(datei), code, QStringLiteral("Das Kind wurde nicht gespeichert.")));
             return;
         }
-    }
-    if (!Adr_Schreiben(Nr, satz_)) {
+        Kinder_Index().vergessen(Nr);
+    } else if (!Adr_Schreiben(Nr, satz_)) {
         if (Modus == 1) {
             Adr_Close();
             datei_offen_ = false;

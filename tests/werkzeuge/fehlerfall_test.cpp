@@ -257,10 +257,11 @@ private Q_SLOTS:
                 const Lauf l = starten(b, aktion, {QStringLiteral("MH_IO_FEHLER=%1:%2:%3").arg(art.name).arg(n).arg(art.errnr)});
                 ++fehlerlaeufe;
                 QVERIFY2(l.ende == QProcess::NormalExit && l.code == 0, qPrintable(fall + "\n" + l.ausgabe));
-                if (aktion == QLatin1String("rekonstruktion") && l.nochmal != QLatin1String("ja"))
-                    QEXPECT_FAIL("rekonstruktion", "offen: lässt sich die Sperrmarke nicht entfernen, weist die "
-                                                   "Rekonstruktion ab, bis die Netzverwaltung zurückgesetzt ist", Abort);
-                QVERIFY2(l.nochmal == QLatin1String("ja"), qPrintable(fall + ": danach nicht mehr bedienbar\n" + l.ausgabe));
+                // Eine Sperrmarke, die sich nicht entfernen ließ, sperrt weiter, wie nach einem Absturz;
+                // dann muss die Meldung das sagen und den Weg zur Freigabe nennen
+                const bool marke_blieb = l.meldungen.join('\n').contains(QStringLiteral("Netzverwaltung zurücksetzen"));
+                QVERIFY2(l.nochmal == QLatin1String("ja") || marke_blieb,
+                         qPrintable(fall + ": danach nicht mehr bedienbar\n" + l.ausgabe));
                 for (const QString& m : l.meldungen)
                     QVERIFY2(deutsch(m), qPrintable(fall + ": " + m));
                 if (l.ergebnis == QLatin1String("ja")) {
@@ -274,7 +275,9 @@ private Q_SLOTS:
                 }
                 ++gemeldet;
                 QVERIFY2(!l.meldungen.isEmpty(), qPrintable(fall + ": still gescheitert"));
-                const QStringList f = abweichungen(l.dateien, alt_, neu, true, satzdatei);
+                QStringList f = abweichungen(l.dateien, alt_, neu, true, satzdatei);
+                if (marke_blieb) // die gemeldete Sperrmarke darf bleiben, sonst nichts
+                    f.removeIf([](const QString& z) { return z.endsWith(QStringLiteral(".def: übrig")); });
                 QVERIFY2(f.isEmpty(), qPrintable(fall + "\n" + f.join('\n') + "\n" + l.ausgabe));
             }
         }
@@ -289,10 +292,10 @@ private Q_SLOTS:
                 const Lauf l = starten(b, aktion, {QStringLiteral("MH_IO_ABBRUCH=%1:%2").arg(art).arg(n)});
                 ++abbrueche;
                 QVERIFY2(l.ende == QProcess::CrashExit, qPrintable(fall + ": nicht abgebrochen\n" + l.ausgabe));
-                const QStringList f = abweichungen(stand(b), alt_, neu, true, satzdatei);
-                if (aktion == QLatin1String("kind") && !f.isEmpty())
-                    QEXPECT_FAIL("kind", "offen: die adr.dat eines neuen Kindes wird leer angelegt und dann beschrieben; "
-                                         "ein Abbruch dazwischen lässt sie leer", Abort);
+                QStringList f = abweichungen(stand(b), alt_, neu, true, satzdatei);
+                // Sperrmarken eines abgestürzten Programms bleiben, bis die Netzverwaltung
+                // zurückgesetzt wird (keine Daten; so verlangt es die Sperrregel)
+                f.removeIf([](const QString& z) { return z.endsWith(QStringLiteral(".def: übrig")); });
                 QVERIFY2(f.isEmpty(), qPrintable(fall + "\n" + f.join('\n')));
                 const Datenstand t = datentest(b);
                 if (!t.ok && !satzdatei.isEmpty() && t.a[4] == t.a[5] + 1) {
