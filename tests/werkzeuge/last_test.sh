@@ -40,7 +40,7 @@ printf 'A\tgru\t1000\t2000\n' >>"$j/falsch.txt"
 muss_scheitern "eine Abweisung ohne Halter" "Marke gru abgewiesen" "$j/falsch.txt" "${alle[@]:1}"
 
 # Ein zweiter Halter von kal genau während einer Haltezeit von Platz 1
-halt="$(grep -m1 $'^H\tkal\t' "$j"/platz*.txt | cut -d: -f2-)" || true
+halt="$(grep -h $'^H\tkal\t' "$j/platz1.txt" | head -n 1)" || true
 if [ -n "$halt" ]; then
   printf '%s\n' "$halt" >"$j/falsch.txt"
   muss_scheitern "zwei Halter zugleich" "Marke kal zugleich" "${alle[@]}" "$j/falsch.txt"
