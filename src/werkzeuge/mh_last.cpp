@@ -163,16 +163,31 @@ private:
         if (!nehmen(name, [nr] { return Adr_Sperren(nr); }, t0, t1))
             return;
         TAdrRec satz;
-        if (Adr_Open_RW(nr)) {
-            if (Adr_Lesen(nr, satz)) {
+        // Wie das Kindfenster: nur ein bestehendes adr.dat wird zum Schreiben geöffnet
+        const qint64 l0 = jetzt();
+        const bool da = QFileInfo::exists(Adr_Ordner(nr) + QStringLiteral("adr.dat"));
+        bool gelesen = false;
+        if (da ? Adr_Open_RW(nr) : Adr_Open_Read(nr)) {
+            gelesen = Adr_Lesen(nr, satz);
+            if (gelesen) {
                 pause(0, 10); // Bearbeiten im Fenster
                 const QString z = marke_zeichen();
                 satz.Anmerkung1 = z;
                 satz.Anmerkung3 = z;
-                if (Adr_Schreiben(nr, satz))
+                if (da && Adr_Schreiben(nr, satz))
                     zeile(QStringLiteral("S\tkind\t%1\t%2\t%3").arg(nr).arg(z).arg(jetzt()));
             }
             Adr_Close();
+        }
+        if (!gelesen) {
+            // Ein anderer Platz legt dieses Kind vielleicht gerade an (Ordner schon da, Satz noch
+            // nicht): die Prüfung gleicht das mit dessen Journal ab
+            zeile(QStringLiteral("L\tkind\t%1\t%2\t%3\t%4")
+                      .arg(nr)
+                      .arg(l0)
+                      .arg(jetzt())
+                      .arg(still_.meldungen.join(QLatin1Char(' '))));
+            still_.meldungen.clear();
         }
         freigeben(name, [nr] { return Adr_Entsperren(nr); }, t0, t1);
     }
@@ -362,6 +377,8 @@ public:
                 abweisungen << Abweisung{platz, t[1], t[2].toLongLong(), t[3].toLongLong()};
             else if (t.value(0) == QStringLiteral("S") && t.size() >= 5)
                 speicherungen << Speicherung{platz, t[1], t[2].toInt(), t[3], t.last().toLongLong(), t.mid(4)};
+            else if (t.value(0) == QStringLiteral("L") && t.size() >= 5)
+                lesefehler << Abweisung{platz, t[2], t[3].toLongLong(), t[4].toLongLong()};
             else if (t.value(0) == QStringLiteral("F"))
                 befund(QStringLiteral("Meldung bei Fahrer %1: %2").arg(platz).arg(t.mid(1).join(QLatin1Char(' '))));
             else if (!zeile.isEmpty())
@@ -414,6 +431,18 @@ public:
         for (const Speicherung& s : std::as_const(speicherungen))
             if (s.art == QStringLiteral("neu") && neu[s.schluessel]++ == 1)
                 befund(QStringLiteral("Neues Kind %1 mehrfach angelegt (zuletzt %2)").arg(s.schluessel).arg(s.zeichen));
+        // Ein Kind war nicht lesbar: nur erlaubt, solange ein anderer Platz es noch anlegte
+        for (const Abweisung& f : std::as_const(lesefehler)) {
+            bool im_werden = false;
+            for (const Speicherung& s : std::as_const(speicherungen))
+                im_werden = im_werden
+                    || (s.art == QStringLiteral("neu") && s.platz != f.platz && QString::number(s.schluessel) == f.marke
+                        && s.t >= f.r0);
+            if (im_werden)
+                ++lesefehler_im_werden;
+            else
+                befund(QStringLiteral("Fahrer %1: Kind %2 nicht lesbar, obwohl fertig angelegt").arg(f.platz).arg(f.marke));
+        }
         const QMap<int, Speicherung> l = letzte({QStringLiteral("kind"), QStringLiteral("neu")});
         for (auto it = l.begin(); it != l.end(); ++it) {
             TAdrRec satz;
@@ -564,6 +593,8 @@ public:
 
     QMap<QString, QList<Halt>> halte;
     QList<Abweisung> abweisungen;
+    QList<Abweisung> lesefehler; // marke = Kindnummer
+    int lesefehler_im_werden = 0;
     QList<Speicherung> speicherungen;
 };
 
@@ -626,6 +657,8 @@ int pruefen(const QStringList& args, Still& still)
     p.marken_pruefen();
     p.uebrige_marken();
     p.kinder_pruefen();
+    if (p.lesefehler_im_werden > 0)
+        std::printf("Kind nicht lesbar, während ein anderer Platz es anlegte: %d\n", p.lesefehler_im_werden);
     p.finanzen_pruefen();
     p.gruppen_pruefen();
     p.kalender_pruefen();
