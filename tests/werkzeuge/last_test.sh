@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lasttest: vier Arbeitsplätze 20 s auf einem Demo-Ordner, danach die Prüfung. Dann muss die
 # Prüfung gefälschte Journale zurückweisen: eine Speicherung, die nicht in den Dateien steht,
-# eine Abweisung ohne Halter und zwei Halter derselben Marke zugleich.
+# eine Abweisung ohne Halter, ein unlesbares fertiges Kind und zwei Halter derselben Marke zugleich.
 # Aufruf: last_test.sh QUELLORDNER PROGRAMMORDNER ARBEITSORDNER
 set -euo pipefail
 quelle="$1"
@@ -38,6 +38,11 @@ muss_scheitern "eine fehlende Speicherung" "Kind 1: erwartet P99-999999" "$j/fal
 cp "$j/platz1.txt" "$j/falsch.txt"
 printf 'A\tgru\t1000\t2000\n' >>"$j/falsch.txt"
 muss_scheitern "eine Abweisung ohne Halter" "Marke gru abgewiesen" "$j/falsch.txt" "${alle[@]:1}"
+
+# Kind 1 (aus der Demo, von keinem Platz angelegt) als nicht lesbar gemeldet
+cp "$j/platz1.txt" "$j/falsch.txt"
+printf 'L\tkind\t1\t%s\t%s\tKinder-Datei adr.dat: Fehler beim Lesen!\n' "$(date +%s%N)" "$(date +%s%N)" >>"$j/falsch.txt"
+muss_scheitern "ein unlesbares fertiges Kind" "Kind 1 nicht lesbar" "$j/falsch.txt" "${alle[@]:1}"
 
 # Ein zweiter Halter von kal genau während einer Haltezeit von Platz 1
 halt="$(grep -h $'^H\tkal\t' "$j/platz1.txt" | head -n 1)" || true
