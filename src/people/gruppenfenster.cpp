@@ -218,7 +218,13 @@ void TGruppeF::FormActivate()
         OKBt->setEnabled(false);
         BtLoeschen->setEnabled(false);
     }
+    // Hält ein anderer Arbeitsplatz die Marke schon (zwischen der Prüfung des Öffners und hier
+    // genommen), darf dieses Fenster nichts schreiben: sonst hängten beide an denselben Platz an
     gesperrt_ = Grup_Sperren();
+    if (!gesperrt_) {
+        OKBt->setEnabled(false);
+        BtLoeschen->setEnabled(false);
+    }
 }
 
 void TGruppeF::FormClose()
@@ -273,8 +279,8 @@ void TGruppeF::Kinderliste_zeigen()
 
 void TGruppeF::OKBtClick()
 {
-    if (!gelesen_)
-        return; // nicht gelesen: nie das leere Formular über die Gruppe schreiben
+    if (!gelesen_ || !gesperrt_)
+        return; // nicht gelesen: nie das leere Formular über die Gruppe schreiben; ohne Marke nie
     if (satz_.Eintragung == 0)
         satz_.Eintragung = A_Heute();
     satz_.Kennung = EGruppenkennung->text();
@@ -302,8 +308,8 @@ void TGruppeF::OKBtClick()
 
 void TGruppeF::BtLoeschenClick()
 {
-    if (!gelesen_)
-        return; // nichts gelesen, nichts zu löschen
+    if (!gelesen_ || !gesperrt_)
+        return; // nichts gelesen, nichts zu löschen; ohne Marke nie
     const QString nr = QStringLiteral("Eintrag Nr. ") + QString::number(Index);
     if (!A_Abfrage(QStringLiteral("Diesen ") + nr + QStringLiteral(" wirklich löschen?")))
         return;

@@ -470,27 +470,12 @@ void TKindF::BtSpeichernClick()
             Nr = Adr_Neue_Nummer();
             LNr->setText(QString::number(Nr));
         }
-        // Ein neues Kind entsteht ganz oder gar nicht: Ordner und adr.dat werden unter einem
-        // Zwischennamen geschrieben, der nicht als Kind zählt, und dann in einem Schritt
-        // umbenannt. Ein Abbruch mittendrin hinterlässt nie einen Kindordner ohne lesbaren Satz.
-        const QString ordner = Adr_Ordner(Nr).chopped(1);
-        const QString zwischen = ordner + QStringLiteral(".~mh");
-        const QString datei = Adr_Ordner(Nr) + QStringLiteral("adr.dat");
-        QDir(zwischen).removeRecursively(); // Rest eines abgebrochenen Versuchs
-        int code = QDir().mkpath(zwischen) ? 0 : 5;
-        if (code == 0)
-            code = Datei_sicher_schreiben(zwischen + QStringLiteral("/adr.dat"),
-                                          QByteArray(reinterpret_cast<const char*>(&satz_), sizeof satz_));
-        if (code == 0 && !QDir().rename(zwischen, ordner))
-            code = QFileInfo::exists(ordner) ? 183 : 5;
-        if (code == 0)
-            Datei_sichern(QStringLiteral(".")); // das Kind steht schon da; zählt nur bei Stromausfall
+        const int code = Adr_Neu_Anlegen(Nr, satz_);
         if (code != 0) {
-            QDir(zwischen).removeRecursively();
-            A_Fehler(Dateifehler_Meldung(Pfad_anzeigen(datei), code, QStringLiteral("Das Kind wurde nicht gespeichert.")));
+            A_Fehler(Dateifehler_Meldung(Pfad_anzeigen(Adr_Ordner(Nr) + QStringLiteral("adr.dat")), code,
+                                         QStringLiteral("Das Kind wurde nicht gespeichert.")));
             return;
         }
-        Kinder_Index().vergessen(Nr);
     } else if (!Adr_Schreiben(Nr, satz_)) {
         if (Modus == 1) {
             Adr_Close();
