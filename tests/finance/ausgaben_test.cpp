@@ -175,8 +175,8 @@ private Q_SLOTS:
         QCOMPARE(ist_rot(f.EBruttoPreis), !geschrieben);
         if (geschrieben) {
             const AufSatz a = Saetze_lesen<AufSatz>("auf.dat")[0];
-            QTEST(a.ReDatum, "redatum");
-            QTEST(a.BezDatum, "bezdatum");
+            QTEST(Wert(a.ReDatum), "redatum");
+            QTEST(Wert(a.BezDatum), "bezdatum");
         } else {
             QVERIFY(u->ui.anzahl(Ereignis::Ton) + u->ui.anzahl(Ereignis::TonAusruf) >= 1);
         }

@@ -323,7 +323,7 @@ private Q_SLOTS:
         else
             QVERIFY2(u->ui.meldungen().value(0).startsWith(meldung), qPrintable(u->ui.meldungen().join('|')));
         if (geschrieben)
-            QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[0].ReDatum, -1);
+            QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[0].ReDatum), -1);
         else
             QVERIFY(!QFile::exists("00005")); // Lesen legt keinen Kinderordner an
     }
@@ -390,7 +390,7 @@ private Q_SLOTS:
         QCOMPARE(f.LBrutto->text(), QStringLiteral("?"));
         QVERIFY(!f.Summen_ganz());
         f.OKBtClick();
-        QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[0].Brutto, 50.0); // gespeicherter Betrag bleibt
+        QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[0].Brutto), 50.0); // gespeicherter Betrag bleibt
     }
 
     void vorlageAnwenden_undEnde()
@@ -463,7 +463,7 @@ private Q_SLOTS:
         QVERIFY(e.f->BtLoeschen->isHidden() && e.f->BtAendern->isHidden() && e.f->BtZwfuegen->isHidden());
         e.zeile("Januar", "100");
         e.f->BtZufuegenClick(); // erste Zeile: Kopf, Eintrag neu geschrieben
-        QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[0].LeistZeiger, 0);
+        QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[0].LeistZeiger), 0);
         QCOMPARE(Wert(e.eintrag.LeistZeiger), 0);
         e.zeile("Februar", "100,50");
         e.f->BtZufuegenClick();
@@ -474,7 +474,7 @@ private Q_SLOTS:
         e.zeile("Vorweg", "1");
         e.f->BtZwfuegenClick(); // vor der ersten: neuer Kopf
         QCOMPARE(Wert(e.eintrag.LeistZeiger), 2);
-        QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[0].LeistZeiger, 2);
+        QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[0].LeistZeiger), 2);
         QCOMPARE(raster_texte(e.f->Grid, 0), (QStringList{"Vorweg", "Januar", "Februar"}));
         e.f->Grid->selectRow(2);
         e.zeile("Februar\nzweite Zeile", "90");
@@ -628,10 +628,10 @@ private Q_SLOTS:
         QCOMPARE(f.LMwSt->text(), QStringLiteral("3,80")); // 2 × 1,9019 → 2 × 1,90
         QCOMPARE(f.LBrutto->text(), QStringLiteral("23,82"));
         QVERIFY(f.NeuBt->isHidden());
-        QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[1].LeistZeiger, 0);
-        QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[1].Brutto, 0.0); // erst beim nächsten Speichern
+        QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[1].LeistZeiger), 0);
+        QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[1].Brutto), 0.0); // erst beim nächsten Speichern
         f.OKBtClick();
-        QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[1].Brutto, 23.82);
+        QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[1].Brutto), 23.82);
         QVERIFY(!Leist_Datei.offen() && !Auf_Datei.offen());
     }
 
@@ -751,7 +751,7 @@ private Q_SLOTS:
         QCOMPARE(geoeffnet, 3);
         QCOMPARE(titel, QStringLiteral("Einnahme 0 %"));
         QCOMPARE(f.Raster->zelle(1, 0), QStringLiteral("Offen Null")); // neu gefüllt
-        QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[3].MwStSatz, std::uint8_t(0));
+        QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[3].MwStSatz), std::uint8_t(0));
     }
 
     void finanzfenster_oeffnetEinnahmen_undSchliesstDateien()

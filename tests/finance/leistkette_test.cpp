@@ -54,7 +54,7 @@ private Q_SLOTS:
         QCOMPARE(zeilen[0].aktiv, 1);
         QCOMPARE(Wert(zeilen[0].Stamm), 1);
         QCOMPARE(Wert(zeilen[0].Next), -1);
-        QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[1].LeistZeiger, 0); // Eintrag sofort geschrieben
+        QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[1].LeistZeiger), 0); // Eintrag sofort geschrieben
         QVERIFY(u->ui.meldungen().isEmpty());
     }
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
         oeffnen();
         AufSatz a = Auftrag(0);
         QVERIFY(Leist_Entfernen(0, a, k));
-        QTEST(a.LeistZeiger, "kopf");
+        QTEST(Wert(a.LeistZeiger), "kopf");
         QTEST(Saetze_lesen<AufSatz>("auf.dat")[0].LeistZeiger, "kopf");
         const auto zeilen = Saetze_lesen<Leist>("lst.dat");
         QTEST(naechste(zeilen), "next");
@@ -110,7 +110,7 @@ private Q_SLOTS:
         oeffnen();
         AufSatz a = Auftrag(0);
         QVERIFY(Leist_Entfernen(1, a, 0));
-        QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[1].LeistZeiger, -1);
+        QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[1].LeistZeiger), -1);
         const Leist z = Saetze_lesen<Leist>("lst.dat")[0];
         QCOMPARE(z.aktiv, 0);
         QCOMPARE(z.Inhalt[0].text(), QStringLiteral("einzig"));
@@ -124,7 +124,7 @@ private Q_SLOTS:
         oeffnen();
         AufSatz a = Auftrag(0);
         QVERIFY(Leist_Einfuegen(0, a, Zeile("neu", 2, 0, 0), 0, Leist_Am_Kopf));
-        QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[0].LeistZeiger, 1);
+        QCOMPARE(Wert(Saetze_lesen<AufSatz>("auf.dat")[0].LeistZeiger), 1);
         QCOMPARE(naechste(Saetze_lesen<Leist>("lst.dat")), (QList<int>{-1, 0}));
 
         // Lässt sich der Eintrag nicht schreiben (Index hinter dem Ende), bleibt keine aktive

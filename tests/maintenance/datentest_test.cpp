@@ -54,7 +54,8 @@ std::vector<T> saetze(const QString& datei)
 {
     const QByteArray b = Datei_lesen(datei);
     std::vector<T> v(size_t(b.size()) / sizeof(T));
-    std::memcpy(v.data(), b.constData(), v.size() * sizeof(T));
+    if (!v.empty())
+        std::memcpy(v.data(), b.constData(), v.size() * sizeof(T));
     return v;
 }
 
@@ -461,7 +462,7 @@ private Q_SLOTS:
         for (const Leist& z : saetze<Leist>("lst.dat"))
             k << QStringLiteral("%1:%2:%3").arg(z.Inhalt[0].text()).arg(z.Stamm).arg(z.Next);
         QCOMPARE(k, kette);
-        QCOMPARE(saetze<AufSatz>("auf.dat")[0].LeistZeiger, -1);
+        QCOMPARE(Wert(saetze<AufSatz>("auf.dat")[0].LeistZeiger), -1);
 
         u->ui.leeren();
         QVERIFY(!pruefen().ok);
