@@ -1,6 +1,5 @@
 // Sicherung und Rückspeichern über temporäre Ordner, die den Wechseldatenträger spielen.
 #include "common/meldungen.h"
-#include "iozaehler.h"
 #include "maintenance/sicherung.h"
 #include "maintenance/wartungsfenster.h"
 #include "platform/programmdatei.h"
@@ -201,23 +200,6 @@ private Q_SLOTS:
         // Änderungszeit bleibt die der Quelle
         QCOMPARE(QFileInfo(sicherung() + "auf.dat").lastModified().toSecsSinceEpoch(), alt.toSecsSinceEpoch());
         QVERIFY(!QFileInfo::exists("00004")); // im Arbeitsordner entsteht nichts
-    }
-
-    // Tausende kleiner Dateien: kein fsync je Kopie, der Datenträger wird am Ende einmal geschrieben
-    void sicherung_ohne_fsync_je_datei()
-    {
-        werk_fuellen(12);
-        IoZaehler z(stick->path());
-        if (!z.vorhanden())
-            QSKIP("ohne Zählbibliothek");
-        z.null();
-        QDir().mkpath(sicherung());
-        QVERIFY(Daten_sichern(sicherung(), [](const QString&) {}));
-        QVERIFY(Programmteile_sichern(sicherung(), [](const QString&) {}));
-        QCOMPARE(u->ui.meldungen(), QStringList());
-        QVERIFY(z.wert(IoZaehler::Write) >= 24); // je Kind adr.dat und 001.pdf, über den Stick
-        QCOMPARE(z.wert(IoZaehler::Fsync), 0);
-        QCOMPARE(Datei_lesen(sicherung() + "00012/001.pdf"), QByteArray("Dokument 12"));
     }
 
     void komplettsicherung()

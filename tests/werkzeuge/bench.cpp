@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -141,9 +142,8 @@ void fenster_messen(const char* name, const std::function<void(F&)>& setzen, con
     null();
     QElapsedTimer t;
     t.start();
-    f.show(); // FormActivate füllt das Fenster
+    f.show(); // FormActivate füllt das Fenster; das Zeigen zeichnet es (offscreen: gleich)
     QApplication::processEvents();
-    f.repaint();
     ausgeben(name, ms(t), zeilen ? zeilen(f) : -1);
     f.reject(); // gibt Sperrmarken frei
 }
@@ -168,8 +168,7 @@ void suche(int n)
         null();
         t.restart();
         f.AnwName->setText(QString::fromLatin1(tasten[i % 8]));
-        QApplication::processEvents();
-        f.AListe->repaint();
+        QApplication::processEvents(); // zeichnet die Trefferliste
         ausgeben("suche", ms(t), f.AListe->count());
     }
 }
@@ -256,8 +255,13 @@ void kalender()
 }
 void gruppe()
 {
-    fenster_messen<TGruppeF>("gruppe", [](TGruppeF& f) { f.Modus = 0; f.Index = 0; },
+    // Erstes Öffnen füllt das Kinderverzeichnis; im laufenden Programm ist es nach der
+    // Anmeldung im Hintergrund gefüllt, dann zählt nur das zweite Öffnen
+    const bool gefuellt = Kinder_Index().gefuellt();
+    fenster_messen<TGruppeF>(gefuellt ? "gruppe_verzeichnis_gefuellt" : "gruppe", [](TGruppeF& f) { f.Modus = 0; f.Index = 0; },
                              [](TGruppeF& f) { return f.ListBoxKinder->count(); });
+    while (Kinder_Index().laeuft())
+        QApplication::processEvents();
 }
 void kind()
 {
@@ -277,6 +281,7 @@ int main(int argc, char** argv)
 {
     Programmuhr.start();
     QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // Ausgabe mit Dezimalpunkt, für das Skript
     if (argc < 3) {
         std::fprintf(stderr, "Aufruf: mh_bench ARBEITSORDNER AKTION [-n WIEDERHOLUNGEN] [--ziel ORDNER]\n");
         return 2;
