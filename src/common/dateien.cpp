@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 namespace {
+int Sammelkopien = 0; // > 0: A_Datei_kopieren ohne fsync je Datei (Sammelkopie)
+
 struct Kopierfehler
 {
     int fehler = 0; // errno
@@ -99,7 +101,7 @@ Kopierfehler roh_kopieren(const QByteArray& quelle, const QByteArray& ziel)
     const struct timespec zeiten[2] = {st.st_atim, st.st_mtim};
     if (f.fehler == 0 && ::futimens(aus, zeiten) != 0)
         f = fehler_bei(Zugriff::Schreiben);
-    if (f.fehler == 0 && ::fsync(aus) != 0)
+    if (f.fehler == 0 && Sammelkopien == 0 && ::fsync(aus) != 0)
         f = fehler_bei(Zugriff::Schreiben);
     if (::close(aus) != 0 && f.fehler == 0)
         f = fehler_bei(Zugriff::Schreiben);
@@ -162,6 +164,22 @@ bool A_Datei_kopieren(const QString& quelle, const QString& ziel)
     if (danach.schreibgeschuetzt && ::stat(z_sys.constData(), &st) == 0)
         ::chmod(z_sys.constData(), (st.st_mode & 07777) | S_IWUSR);
     return true;
+}
+
+Sammelkopie::Sammelkopie() { ++Sammelkopien; }
+Sammelkopie::~Sammelkopie() { --Sammelkopien; }
+
+bool Sammelkopie::abschliessen(const QString& ordner)
+{
+    const int fd = ::open(Pfad_system(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+    const int fehler = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok)
+        A_Fehler(QStringLiteral("Fehler beim Schreiben auf ") + Pfad_anzeigen(ordner) + CR
+                 + Dateifehler_Text(Dateifehler_Code(fehler, Zugriff::Schreiben)));
+    return ok;
 }
 
 bool A_Datei_loeschen(const QString& pfad)

@@ -10,6 +10,20 @@
 // Rückfrage. Das Ziel entsteht erst vollständig unter seinem Namen; Änderungszeit und Rechte
 // kommen von der Quelle, das Ziel ist danach beschreibbar.
 bool A_Datei_kopieren(const QString& quelle, const QString& ziel);
+
+// Viele Kopien auf einmal (Datensicherung): solange ein Objekt lebt, bringt A_Datei_kopieren
+// nicht jede Kopie einzeln auf den Datenträger (ein fsync je Datei kostet bei Tausenden
+// kleiner Dateien ein Vielfaches des Kopierens); abschliessen tut es für alle auf einmal.
+class Sammelkopie
+{
+public:
+    Sammelkopie();
+    ~Sammelkopie();
+    Sammelkopie(const Sammelkopie&) = delete;
+    Sammelkopie& operator=(const Sammelkopie&) = delete;
+    // Schreibt alles Gepufferte des Datenträgers von ordner; false nach Fehlermeldung.
+    bool abschliessen(const QString& ordner);
+};
 // Löscht eine Datei; fehlt sie, ist das Erfolg. Ordner und versteckte Dateien werden nicht
 // gelöscht, Schreibschutz wird ohne Frage aufgehoben.
 bool A_Datei_loeschen(const QString& pfad);

@@ -85,6 +85,8 @@ bool Daten_sichern(const QString& ziel, const Sicherungsstatus& status)
     const QString werk = A_Aktueller_Ordner();
     if (werk.isEmpty())
         return false;
+    // Tausende kleiner Dateien: am Ende einmal auf den Datenträger statt je Datei
+    Sammelkopie sammel;
     if (!A_Dateien_kopieren(true, QStringLiteral("*.dat"), werk, ziel))
         return false;
     status(werk + QStringLiteral("*.dat"));
@@ -107,7 +109,7 @@ bool Daten_sichern(const QString& ziel, const Sicherungsstatus& status)
     if (!A_Ordner_anlegen(ziel + texte))
         return false;
     status(texte + QStringLiteral("*.rtf"));
-    return A_Dateien_kopieren(true, QStringLiteral("*.rtf"), werk + texte, ziel + texte);
+    return A_Dateien_kopieren(true, QStringLiteral("*.rtf"), werk + texte, ziel + texte) && sammel.abschliessen(ziel);
 }
 
 bool Programmteile_sichern(const QString& ziel, const Sicherungsstatus& status)
@@ -115,6 +117,7 @@ bool Programmteile_sichern(const QString& ziel, const Sicherungsstatus& status)
     const QString werk = A_Aktueller_Ordner();
     if (werk.isEmpty())
         return false;
+    Sammelkopie sammel;
     for (const QString& muster : {Programmdateiname, QStringLiteral("mh.ini"), QStringLiteral("mh_logo.jpg"), QStringLiteral("*.txt")}) {
         status(muster);
         if (!A_Dateien_kopieren(true, muster, werk, ziel))
@@ -126,7 +129,7 @@ bool Programmteile_sichern(const QString& ziel, const Sicherungsstatus& status)
         if (!A_Ordner_anlegen(ziel + ordner) || !A_Dateien_kopieren(true, QStringLiteral("*.*"), werk + ordner, ziel + ordner))
             return false;
     }
-    return true;
+    return sammel.abschliessen(ziel);
 }
 
 bool Sicherung_pruefen(const QString& datei)

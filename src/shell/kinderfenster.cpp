@@ -116,6 +116,8 @@ void TKinderF::Aufbauen()
     AListe = new QListWidget(this);
     AListe->setObjectName(QStringLiteral("AListe"));
     AListe->setMinimumHeight(220);
+    // Einzeilige Einträge: gleiche Höhe, die Liste misst nicht jeden Treffer einzeln aus
+    AListe->setUniformItemSizes(true);
     AnwNr = new QLineEdit(QStringLiteral("1"), this);
     AnwNr->setObjectName(QStringLiteral("AnwNr"));
     AnwNr->setMaximumWidth(80);
@@ -218,6 +220,7 @@ void TKinderF::Aufbauen()
     ListBoxKal = new QListWidget(this);
     ListBoxKal->setObjectName(QStringLiteral("ListBoxKal"));
     ListBoxKal->setMinimumHeight(90);
+    ListBoxKal->setUniformItemSizes(true); // bis zu 1000 Tagesseiten, einzeilig
     ListBoxKal->setAccessibleName(QStringLiteral("Tage mit Kalendereinträgen"));
     BtAusfluegePlanung = Knopf(this, QStringLiteral("BtAusfluegePlanung"), QStringLiteral("&Planung"));
     BtAusfluege = Knopf(this, QStringLiteral("BtAusfluege"), QStringLiteral("&Teilnehmer"));
