@@ -1,0 +1,58 @@
+// Fuzz-Ziel: der Ini-Leser. Die Eingabe ist der Inhalt einer Ini-Datei; gelesen, abgefragt,
+// neu geschrieben und wieder gelesen muss sie dieselben Abschnitte, Schlüssel und Werte ergeben.
+#include "fuzzhilfe.h"
+
+#include "storage/ini.h"
+
+namespace {
+struct Stand
+{
+    QStringList abschnitte;
+    QList<QStringList> schluessel, werte;
+    bool operator==(const Stand&) const = default;
+};
+
+Stand stand(const IniDatei& ini)
+{
+    Stand s;
+    s.abschnitte = ini.abschnitte();
+    for (const QString& a : s.abschnitte) {
+        s.schluessel << ini.schluessel(a);
+        QStringList w;
+        for (const QString& k : s.schluessel.last())
+            w << ini.wert(a, k);
+        s.werte << w;
+    }
+    return s;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Fuzz_einrichten();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    Fuzz_einrichten();
+    Fuzz_Datei_schreiben(QStringLiteral("mh.ini"),
+                         QByteArray(reinterpret_cast<const char*>(daten), qsizetype(groesse)));
+    IniDatei ini;
+    if (!ini.laden(QStringLiteral("mh.ini")))
+        return 0;
+    const Stand vorher = stand(ini);
+    QString wert;
+    Ini_Text_Lesen(QStringLiteral("mh.ini"), QStringLiteral("Drucker"), QStringLiteral("Name"), wert);
+    if (!vorher.abschnitte.isEmpty() && !vorher.schluessel.first().isEmpty())
+        Ini_Text_Lesen(QStringLiteral("mh.ini"), vorher.abschnitte.first(), vorher.schluessel.first().first(), wert);
+
+    if (!ini.speichern(QStringLiteral("neu.ini")))
+        Fuzz_Fehler("neu.ini ließ sich nicht schreiben");
+    IniDatei wieder;
+    if (!wieder.laden(QStringLiteral("neu.ini")))
+        Fuzz_Fehler("neu.ini ließ sich nicht lesen");
+    if (!(stand(wieder) == vorher))
+        Fuzz_Fehler("geschrieben und wieder gelesen ergibt die Ini-Datei etwas anderes");
+    return 0;
+}
