@@ -12,7 +12,15 @@ struct Stand
     bool operator==(const Stand&) const = default;
 };
 
-Stand stand(const IniDatei& ini)
+// Zeilenumbrüche in Namen und Werten schreibt die Datei als Leerzeichen (sonst wären es neue Zeilen)
+QString einzeilig(QString s)
+{
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+Stand stand(const IniDatei& ini, bool geschrieben = false)
 {
     Stand s;
     s.abschnitte = ini.abschnitte();
@@ -22,6 +30,16 @@ Stand stand(const IniDatei& ini)
         for (const QString& k : s.schluessel.last())
             w << ini.wert(a, k);
         s.werte << w;
+    }
+    if (geschrieben) {
+        for (QString& a : s.abschnitte)
+            a = einzeilig(a);
+        for (QStringList& l : s.schluessel)
+            for (QString& k : l)
+                k = einzeilig(k);
+        for (QStringList& l : s.werte)
+            for (QString& w : l)
+                w = einzeilig(w);
     }
     return s;
 }
@@ -41,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     IniDatei ini;
     if (!ini.laden(QStringLiteral("mh.ini")))
         return 0;
-    const Stand vorher = stand(ini);
+    const Stand vorher = stand(ini, true);
     QString wert;
     Ini_Text_Lesen(QStringLiteral("mh.ini"), QStringLiteral("Drucker"), QStringLiteral("Name"), wert);
     if (!vorher.abschnitte.isEmpty() && !vorher.schluessel.first().isEmpty())

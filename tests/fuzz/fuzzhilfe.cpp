@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -39,7 +40,9 @@ FuzzOberflaeche& Fuzz_einrichten(bool gui)
         }
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Dienste_setzen(&dienste);
-        ordner = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/mh-fuzz-XXXXXX"));
+        // Im Arbeitsspeicher, wenn es geht: die Ziele schreiben sicher (fsync) und sollen schnell sein
+        const QString basis = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        ordner = new QTemporaryDir(basis + QStringLiteral("/mh-fuzz-XXXXXX"));
         if (!ordner->isValid() || !QDir::setCurrent(ordner->path())) {
             std::fprintf(stderr, "Kein Arbeitsordner für das Fuzzing\n");
             std::abort();
