@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     FuzzOberflaeche& dienste = Fuzz_einrichten();
+    Im_Arbeitsordner hier;
     Fuzz_Ordner_leeren();
     const QList<QByteArray> teile = Fuzz_Teile(daten, groesse, Dateizahl + 1);
     for (int i = 0; i < teile.size() && i < Dateizahl; ++i)

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     Fuzz_einrichten();
+    Im_Arbeitsordner hier;
     const QByteArray roh(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     Text_aus_Datei(roh);
     Fuzz_Datei_schreiben(QStringLiteral("liste.txt"), roh);

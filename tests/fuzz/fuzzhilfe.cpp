@@ -43,7 +43,7 @@ FuzzOberflaeche& Fuzz_einrichten(bool gui)
         // Im Arbeitsspeicher, wenn es geht: die Ziele schreiben sicher (fsync) und sollen schnell sein
         const QString basis = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
         ordner = new QTemporaryDir(basis + QStringLiteral("/mh-fuzz-XXXXXX"));
-        if (!ordner->isValid() || !QDir::setCurrent(ordner->path())) {
+        if (!ordner->isValid()) {
             std::fprintf(stderr, "Kein Arbeitsordner für das Fuzzing\n");
             std::abort();
         }
@@ -54,6 +54,14 @@ FuzzOberflaeche& Fuzz_einrichten(bool gui)
 }
 
 QString Fuzz_Ordner() { return ordner->path(); }
+
+Im_Arbeitsordner::Im_Arbeitsordner() : vorher_(QDir::currentPath())
+{
+    if (!QDir::setCurrent(ordner->path()))
+        Fuzz_Fehler("Arbeitsordner nicht erreichbar");
+}
+
+Im_Arbeitsordner::~Im_Arbeitsordner() { QDir::setCurrent(vorher_); }
 
 void Fuzz_Ordner_leeren()
 {

@@ -31,11 +31,25 @@ public:
 };
 
 // Einmal je Prozess: QCoreApplication (gui: QGuiApplication, offscreen), deutsches
-// Gebietsschema, stille Dienste, ein leerer Arbeitsordner als aktueller Ordner.
+// Gebietsschema, stille Dienste, ein leerer Arbeitsordner.
 FuzzOberflaeche& Fuzz_einrichten(bool gui = false);
 
 // Bricht mit Meldung ab (libFuzzer hält die Eingabe dann als Absturz fest).
 [[noreturn]] void Fuzz_Fehler(const char* text);
+
+// Für die Dauer eines Laufs ist der Arbeitsordner der aktuelle Ordner (libFuzzer schreibt seine
+// Funde und Korpusdateien relativ zum Ordner, in dem es gestartet wurde).
+class Im_Arbeitsordner
+{
+public:
+    Im_Arbeitsordner();
+    ~Im_Arbeitsordner();
+    Im_Arbeitsordner(const Im_Arbeitsordner&) = delete;
+    Im_Arbeitsordner& operator=(const Im_Arbeitsordner&) = delete;
+
+private:
+    QString vorher_;
+};
 
 // Der Arbeitsordner des Prozesses (absolut, ohne Trenner am Ende)
 QString Fuzz_Ordner();
