@@ -195,7 +195,8 @@ TEinnahmeF::TEinnahmeF(QWidget* eltern) : Fenster(eltern)
     abw->addWidget(BtHeute);
     abw->addStretch(1);
     auto* lAbw = Beschriftung(this, QStringLiteral("Abweichendes Re-Datum (nur für Druck):"), EDatumAbw);
-    lAbw->setWordWrap(true);
+    // Umbruch von Hand: ein umbrechendes Etikett ließe die Feldspalte zu schmal werden
+    lAbw->setText(lAbw->text().replace(QStringLiteral(" ("), QStringLiteral("\n(")));
     rechts->addRow(lAbw, abw);
     auto* frist = new QHBoxLayout;
     LZahlungsFrist = Etikett(this, QStringLiteral("LZahlungsFrist"));
@@ -258,7 +259,7 @@ TEinnahmeF::TEinnahmeF(QWidget* eltern) : Fenster(eltern)
     ChAusgabenposten = Haken(this, QStringLiteral("ChAusgabenposten"), QStringLiteral("Ausgabenposten (korr.)"));
     ChAusgabenposten->setToolTip(QStringLiteral("Anwählen, falls vorher bei EINNAHMEN und nun AUSGABEN"));
     rechts->addRow(QString(), ChAusgabenposten);
-    mitte->addLayout(rechts, 3);
+    mitte->addLayout(rechts, 0); // immer in voller Breite: Datumsfelder und Haken nie abgeschnitten
     mitte->addSpacing(16);
 
     // Rechts: Vorlagen des Satzes

@@ -75,6 +75,15 @@ void neue_zeile_zaehlen(int n)
     if (n >= Leist_Anzahl)
         Leist_Anzahl = n + 1;
 }
+
+// Ließ sich der Verweis auf eine schon geschriebene neue Zeile nicht schreiben, wird die Zeile
+// wieder frei (so gut es geht): keine aktive Zeile, die keine Kette erreicht
+void neue_zeile_freigeben(int n, Leist zeile)
+{
+    zeile.aktiv = 0;
+    zeile.Next = -1;
+    Leist_Schreiben(n, zeile);
+}
 } // namespace
 
 QString Leist_Kette_beschaedigt_Text(int eintrag)
@@ -158,6 +167,7 @@ bool Leist_Anhaengen(int eintrag, AufSatz& auf, Leist zeile)
         auf.LeistZeiger = n;
         if (!Auf_Schreiben(eintrag, auf)) {
             auf.LeistZeiger = alt; // im Speicher wie auf der Platte
+            neue_zeile_freigeben(n, zeile);
             return false;
         }
         return true;
@@ -168,13 +178,17 @@ bool Leist_Anhaengen(int eintrag, AufSatz& auf, Leist zeile)
     const int n = Leist_FreierSatz();
     if (n < 0 || platz_in_kette(n, k, eintrag))
         return false;
-    Leist letzte = k.zeilen.last();
-    letzte.Next = n;
-    if (!Leist_Schreiben(k.index.last(), letzte))
-        return false;
+    // Erst die neue Zeile, dann der Verweis darauf: bricht das Programm dazwischen ab, bleibt
+    // höchstens eine unerreichbare Zeile (meldet der Datentest), nie ein Verweis ins Leere
     if (!Leist_Schreiben(n, zeile))
         return false;
     neue_zeile_zaehlen(n);
+    Leist letzte = k.zeilen.last();
+    letzte.Next = n;
+    if (!Leist_Schreiben(k.index.last(), letzte)) {
+        neue_zeile_freigeben(n, zeile);
+        return false;
+    }
     return true;
 }
 
@@ -195,27 +209,29 @@ bool Leist_Einfuegen(int eintrag, AufSatz& auf, Leist zeile, int s, int b)
     const int n = Leist_FreierSatz();
     if (n < 0 || platz_in_kette(n, k, eintrag))
         return false;
-    if (b == Leist_Am_Kopf) {
-        const int alt = auf.LeistZeiger;
-        auf.LeistZeiger = n;
-        if (!Auf_Schreiben(eintrag, auf)) {
-            auf.LeistZeiger = alt;
-            return false;
-        }
-    }
+    // Erst die neue Zeile, dann der Verweis darauf (wie beim Anhängen)
     zeile.aktiv = 1;
     zeile.Stamm = eintrag;
     zeile.Next = s;
     if (!Leist_Schreiben(n, zeile))
         return false;
     neue_zeile_zaehlen(n);
-    if (b != Leist_Am_Kopf) {
+    if (b == Leist_Am_Kopf) {
+        const int alt = auf.LeistZeiger;
+        auf.LeistZeiger = n;
+        if (!Auf_Schreiben(eintrag, auf)) {
+            auf.LeistZeiger = alt;
+            neue_zeile_freigeben(n, zeile);
+            return false;
+        }
+    } else {
         Leist davor;
-        if (!Leist_Lesen(b, davor))
-            return false;
+        bool gelesen = Leist_Lesen(b, davor);
         davor.Next = n;
-        if (!Leist_Schreiben(b, davor))
+        if (!gelesen || !Leist_Schreiben(b, davor)) {
+            neue_zeile_freigeben(n, zeile);
             return false;
+        }
     }
     return true;
 }

@@ -49,6 +49,8 @@ TInfoF::TInfoF(QWidget* eltern) : Fenster(eltern)
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionMode(QAbstractItemView::NoSelection);
     Grid->setColumnWidth(0, 150);
+    // Spalte 1 nimmt den Rest der Breite, bei jeder Größe des Fensters
+    Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->setMinimumWidth(320);
     Grid->setFixedHeight(Grid->verticalHeader()->defaultSectionSize() * 9 + 2 * Grid->frameWidth());
     aussen->addWidget(Beschriftung(this, QStringLiteral("Statistik:"), Grid));
@@ -70,8 +72,6 @@ TInfoF::TInfoF(QWidget* eltern) : Fenster(eltern)
 void TInfoF::resizeEvent(QResizeEvent* ereignis)
 {
     Fenster::resizeEvent(ereignis);
-    // Spalte 1 nimmt den Rest der Breite
-    Grid->setColumnWidth(1, std::max(0, Grid->viewport()->width() - 150));
 }
 
 void TInfoF::FormActivate()

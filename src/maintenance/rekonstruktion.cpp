@@ -1,5 +1,6 @@
 #include "maintenance/rekonstruktion.h"
 #include "common/meldungen.h"
+#include "common/pfade.h"
 #include "finance/leistkette.h"
 #include "people/kinddatei.h"
 #include "platform/neuedatei.h"
@@ -115,9 +116,17 @@ public:
     }
     void freigeben()
     {
+        QStringList geblieben;
         for (const QString& m : std::as_const(eigene_))
-            Marke_freigeben(m);
+            if (!Marke_freigeben(m))
+                geblieben << Pfad_anzeigen(m);
         eigene_.clear();
+        // Eine gebliebene Marke sperrt ihren Bereich, bis sie entfernt ist: das muss der Anwender wissen
+        if (!geblieben.isEmpty())
+            A_Warnung(QStringLiteral("Die Sperrdatei ") + geblieben.join(QStringLiteral(", "))
+                      + QStringLiteral(" ließ sich nicht entfernen; der Bereich bleibt gesperrt.") + CR
+                      + QStringLiteral("Entfernen Sie sie über „System → Netzverwaltung zurücksetzen/reparieren“, "
+                                       "sobald kein anderer Arbeitsplatz mehr arbeitet."));
     }
 
 private:

@@ -5,11 +5,13 @@
 #include "common/ordner.h"
 #include "common/pfade.h"
 #include "storage/laufwerke.h"
+#include "platform/fehlercode.h"
 #include "platform/programmdatei.h"
 #include "storage/katalog.h"
 #include "storage/kinderordner.h"
 
 #include <QDir>
+#include <cerrno>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -22,13 +24,16 @@ QString unterordner(const QString& name) { return QDir::toNativeSeparators(name)
 
 // Nummern der Kinderordner in einem Ordner ("00001" …), aufsteigend. Ohne Lücken sind das
 // 1 bis Anzahl der Zahlordner; fehlt einer, bleiben die dahinter trotzdem nicht zurück.
-QList<int> kinderordner_in(const QString& ordner)
+QList<int> kinderordner_in(const QString& ordner, int& fehler)
 {
     QList<Ordnereintrag> eintraege;
-    int fehler = 0;
+    fehler = 0;
     QList<int> nummern;
-    if (!Ordner_lesen(ordner, eintraege, fehler))
+    if (!Ordner_lesen(ordner, eintraege, fehler)) {
+        if (fehler == 0)
+            fehler = ENOENT;
         return nummern;
+    }
     for (const Ordnereintrag& e : eintraege) {
         if (!e.ziel_ordner)
             continue;
@@ -83,8 +88,16 @@ bool Daten_sichern(const QString& ziel, const Sicherungsstatus& status)
     if (!A_Dateien_kopieren(true, QStringLiteral("*.dat"), werk, ziel))
         return false;
     status(werk + QStringLiteral("*.dat"));
-    // Jeder vorhandene Kinderordner; im Arbeitsordner wird dabei nichts angelegt.
-    for (const int nr : Kinder_Nummern()) {
+    // Jeder vorhandene Kinderordner; im Arbeitsordner wird dabei nichts angelegt. Lässt sich
+    // der Arbeitsordner nicht auflisten, wäre die Sicherung ohne Kinder: dann Abbruch.
+    int fehler = 0;
+    const QList<int> kinder = Kinder_Nummern(&fehler);
+    if (fehler != 0) {
+        A_Fehler(QStringLiteral("Die Kinderordner in ") + Pfad_anzeigen(werk) + QStringLiteral(" lassen sich nicht auflisten: ")
+                 + Dateifehler_Text(Fehlercode_aus_errno(fehler, Zugriff::Lesen)) + CR + QStringLiteral("Die Sicherung ist unvollständig und wurde abgebrochen."));
+        return false;
+    }
+    for (const int nr : kinder) {
         const QString kind = Adr_Ordner(nr);
         status(kind + QStringLiteral("*.*"));
         if (!A_Ordnerbaum_kopieren(werk + kind, ziel + kind, false, true))
@@ -151,7 +164,14 @@ bool Sicherung_zurueckspielen(const QString& quelle, const Sicherungsstatus& sta
     status(quelle);
     status(quelle + QStringLiteral("*.dat"));
     // Kinderordner der Sicherung auf die gleichnamigen; höhere Nummern hier bleiben, wie sie sind.
-    for (const int nr : kinderordner_in(quelle)) {
+    int fehler = 0;
+    const QList<int> kinder = kinderordner_in(quelle, fehler);
+    if (fehler != 0) {
+        A_Fehler(QStringLiteral("Die Kinderordner in ") + Pfad_anzeigen(quelle) + QStringLiteral(" lassen sich nicht auflisten: ")
+                 + Dateifehler_Text(Fehlercode_aus_errno(fehler, Zugriff::Lesen)) + CR + QStringLiteral("Es wurde nichts zurückgespeichert."));
+        return false;
+    }
+    for (const int nr : kinder) {
         const QString kind = Adr_Ordner(nr);
         if (!A_Ordner_anlegen(werk + kind))
             return false;

@@ -167,6 +167,7 @@ TGruppeF::TGruppeF(QWidget* eltern) : Fenster(eltern)
     auto* kinder = new QVBoxLayout;
     ListBoxKinder = new QListWidget(this);
     ListBoxKinder->setObjectName(QStringLiteral("ListBoxKinder"));
+    ListBoxKinder->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Maximilian-Alexander Schneider [00000]")));
     auto* lKinder = new QLabel(QStringLiteral("Alle Kinder der Gruppe"), this);
     lKinder->setBuddy(ListBoxKinder);
     kinder->addWidget(lKinder);
@@ -217,7 +218,13 @@ void TGruppeF::FormActivate()
         OKBt->setEnabled(false);
         BtLoeschen->setEnabled(false);
     }
+    // Hält ein anderer Arbeitsplatz die Marke schon (zwischen der Prüfung des Öffners und hier
+    // genommen), darf dieses Fenster nichts schreiben: sonst hängten beide an denselben Platz an
     gesperrt_ = Grup_Sperren();
+    if (!gesperrt_) {
+        OKBt->setEnabled(false);
+        BtLoeschen->setEnabled(false);
+    }
 }
 
 void TGruppeF::FormClose()
@@ -272,8 +279,8 @@ void TGruppeF::Kinderliste_zeigen()
 
 void TGruppeF::OKBtClick()
 {
-    if (!gelesen_)
-        return; // nicht gelesen: nie das leere Formular über die Gruppe schreiben
+    if (!gelesen_ || !gesperrt_)
+        return; // nicht gelesen: nie das leere Formular über die Gruppe schreiben; ohne Marke nie
     if (satz_.Eintragung == 0)
         satz_.Eintragung = A_Heute();
     satz_.Kennung = EGruppenkennung->text();
@@ -301,8 +308,8 @@ void TGruppeF::OKBtClick()
 
 void TGruppeF::BtLoeschenClick()
 {
-    if (!gelesen_)
-        return; // nichts gelesen, nichts zu löschen
+    if (!gelesen_ || !gesperrt_)
+        return; // nichts gelesen, nichts zu löschen; ohne Marke nie
     const QString nr = QStringLiteral("Eintrag Nr. ") + QString::number(Index);
     if (!A_Abfrage(QStringLiteral("Diesen ") + nr + QStringLiteral(" wirklich löschen?")))
         return;

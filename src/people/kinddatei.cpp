@@ -1,5 +1,7 @@
 #include "people/kinddatei.h"
 #include "common/meldungen.h"
+#include "platform/neuedatei.h"
+#include "storage/katalog.h"
 #include "storage/kinderindex.h"
 #include "storage/saetze.h"
 
@@ -109,4 +111,24 @@ TVertragsadresse Adr_Vertragsadresse(const TAdrRec& s)
     if (s.Flags & 1)
         return {s.VorName2, s.NachName2, s.Zusatz2, s.Strasse2, s.Land2, s.PLZ2, s.Ort2, s.Tel2, s.EMail2};
     return {s.VorName1, s.NachName1, s.Zusatz1, s.Strasse1, s.Land1, s.PLZ1, s.Ort1, s.Tel1, s.EMail1};
+}
+
+int Adr_Neu_Anlegen(int nr, const TAdrRec& satz)
+{
+    const QString ordner = Adr_Ordner(nr).chopped(1);
+    const QString zwischen = ordner + QStringLiteral(".~mh");
+    QDir(zwischen).removeRecursively(); // Rest eines abgebrochenen Versuchs
+    int code = QDir().mkpath(zwischen) ? 0 : 5;
+    if (code == 0)
+        code = Datei_sicher_schreiben(zwischen + QStringLiteral("/adr.dat"),
+                                      QByteArray(reinterpret_cast<const char*>(&satz), sizeof satz));
+    if (code == 0 && !QDir().rename(zwischen, ordner))
+        code = QFileInfo::exists(ordner) ? 183 : 5;
+    if (code != 0) {
+        QDir(zwischen).removeRecursively();
+        return code;
+    }
+    Datei_sichern(QStringLiteral(".")); // das Kind steht schon da; zählt nur bei Stromausfall
+    Kinder_Index().vergessen(nr);
+    return 0;
 }

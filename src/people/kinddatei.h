@@ -14,6 +14,10 @@ bool Adr_Open_RW(int nr);
 bool Adr_Open_Read(int nr);
 bool Adr_Lesen(int nr, TAdrRec& satz);
 bool Adr_Schreiben(int nr, const TAdrRec& satz);
+// Legt ein neues Kind ganz oder gar nicht an: Ordner und adr.dat entstehen unter einem
+// Zwischennamen, der nicht als Kind zählt, und werden in einem Schritt umbenannt. 0 oder
+// Fehlercode (nichts gemeldet; der Zwischenordner ist dann wieder entfernt).
+int Adr_Neu_Anlegen(int nr, const TAdrRec& satz);
 void Adr_Close();
 // Öffnen zum Lesen, lesen, schließen
 bool Adr_Einmal_Lesen(int nr, TAdrRec& satz);

@@ -12,11 +12,16 @@
 #include "documents/dokumentefenster.h"
 #include "people/gruppen.h"
 #include "people/kinddatei.h"
+#include "platform/neuedatei.h"
+#include "common/pfade.h"
 #include "storage/chronik.h"
+#include "storage/kinderindex.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -190,6 +195,8 @@ TKindF::TKindF(QWidget* eltern) : Fenster(eltern)
     auto* a2 = anschrift(this, QStringLiteral("2. Adresse Eltern"), EVorName2, ENachName2, EZusatz2, EStrasse2, ELand2,
                          EPLZ2, EOrt2, ETel2, EEMail2, BtMail2);
     static_cast<QGridLayout*>(a2->layout())->addWidget(ChEltern2, 6, 1, 1, 4);
+    // Beide Anschriften gleich breit (die zweite trägt den langen Haken): nichts abgeschnitten
+    a1->setMinimumWidth(a2->minimumSizeHint().width());
     mitte->addWidget(a1, 1);
     mitte->addWidget(a2, 1);
     aussen->addLayout(mitte);
@@ -376,6 +383,19 @@ void TKindF::EVorNameExit()
     ComboSex->setEditText(QString(A_Geschlecht_aus_Vorname(EVorName->text())));
 }
 
+namespace {
+// Ein neues Kind, dessen Satz nicht geschrieben wurde, hinterlässt keine leere adr.dat und
+// keinen leeren Ordner: beide zählten sonst als Kind, das sich nicht lesen lässt
+void neuen_ordner_raeumen(int nr)
+{
+    const QString ordner = Adr_Ordner(nr);
+    const QString datei = ordner + QStringLiteral("adr.dat");
+    if (QFileInfo(datei).isFile() && QFileInfo(datei).size() == 0)
+        QFile::remove(datei);
+    QDir().rmdir(ordner); // nur, wenn er leer ist
+}
+} // namespace
+
 void TKindF::BtSpeichernClick()
 {
     if (Modus == 0 && !gelesen_)
@@ -450,12 +470,20 @@ void TKindF::BtSpeichernClick()
             Nr = Adr_Neue_Nummer();
             LNr->setText(QString::number(Nr));
         }
-        datei_offen_ = Adr_Open_RW(Nr);
-        if (!datei_offen_)
+        const int code = Adr_Neu_Anlegen(Nr, satz_);
+        if (code != 0) {
+            A_Fehler(Dateifehler_Meldung(Pfad_anzeigen(Adr_Ordner(Nr) + QStringLiteral("adr.dat")), code,
+                                         QStringLiteral("Das Kind wurde nicht gespeichert.")));
             return;
-    }
-    if (!Adr_Schreiben(Nr, satz_))
+        }
+    } else if (!Adr_Schreiben(Nr, satz_)) {
+        if (Modus == 1) {
+            Adr_Close();
+            datei_offen_ = false;
+            neuen_ordner_raeumen(Nr);
+        }
         return;
+    }
     Chronik_Eintrag(QStringLiteral("Kinderdaten geändert"),
                     satz_.NachName.text() + QStringLiteral(", ") + satz_.VorName.text() + QStringLiteral(" [")
                         + QString::number(Nr) + QLatin1Char(']'));

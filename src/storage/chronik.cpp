@@ -2,10 +2,12 @@
 #include "common/meldungen.h"
 #include "storage/ini.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocale>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QThread>
 
 namespace {
@@ -26,6 +28,13 @@ constexpr int Verwaist_ms = 30000;
 bool sperre_nehmen(QLockFile& sperre)
 {
     sperre.setStaleLockTime(Verwaist_ms);
+    // Eine Sperre dieses Prozesses ist nur übrig, weil ihr Entfernen scheiterte (hier wird
+    // immer nur einmal zugleich geschrieben): sie hielte sonst jeden weiteren Eintrag auf
+    qint64 pid = 0;
+    QString rechner, programm;
+    if (sperre.getLockInfo(&pid, &rechner, &programm) && pid == QCoreApplication::applicationPid()
+        && rechner == QSysInfo::machineHostName())
+        sperre.removeStaleLockFile();
     const QDeadlineTimer frist(Wartezeit_ms);
     // Kurze, zufällige Pausen: das Neuschreiben dauert nur Augenblicke, und zwei Wartende
     // sollen sich nicht im Gleichtakt verfehlen.

@@ -41,12 +41,14 @@ int Kindordner_Nummer(const QString& name)
     return nr;
 }
 
-QList<int> Kinder_Nummern()
+QList<int> Kinder_Nummern(int* fehler_aus)
 {
     QList<Ordnereintrag> eintraege;
     int fehler = 0;
     QList<int> nummern;
     Ordner_lesen(QString(), eintraege, fehler);
+    if (fehler_aus)
+        *fehler_aus = fehler;
     for (const Ordnereintrag& e : eintraege)
         if (e.ziel_ordner)
             if (const int nr = Kindordner_Nummer(e.name))

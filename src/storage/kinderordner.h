@@ -16,8 +16,9 @@ int Adr_Neue_Nummer();
 
 // Nummern aller Kinderordner (Name = Adr_Ordner(nr), also fünfstellig mit Nullen, oder
 // länger ohne führende Null) aus einer Auflistung des Arbeitsordners, aufsteigend.
-// Ein Ordner "2024" oder "7" ist kein Kinderordner.
-QList<int> Kinder_Nummern();
+// Ein Ordner "2024" oder "7" ist kein Kinderordner. fehler (wenn angegeben): 0 oder der
+// Fehlercode, wenn sich der Arbeitsordner nicht auflisten ließ (dann ist die Liste leer).
+QList<int> Kinder_Nummern(int* fehler = nullptr);
 // Name eines Eintrags des Arbeitsordners → Kindnummer, wenn er genau so heißt, sonst 0
 int Kindordner_Nummer(const QString& name);
 

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(Wert(z.Preis), 5.0);
     }
 
-    void einfuegenAmKopf_schreibtErstDenEintrag()
+    void einfuegenAmKopf_schreibtErstDieZeile()
     {
         Saetze_schreiben<AufSatz>("auf.dat", {Auftrag(0)});
         Saetze_schreiben<Leist>("lst.dat", {Zeile("a", 1, 0, -1)});
@@ -127,14 +127,14 @@ private Q_SLOTS:
         QCOMPARE(Saetze_lesen<AufSatz>("auf.dat")[0].LeistZeiger, 1);
         QCOMPARE(naechste(Saetze_lesen<Leist>("lst.dat")), (QList<int>{-1, 0}));
 
-        // Lässt sich der Eintrag nicht schreiben (Index hinter dem Ende), entsteht keine Zeile:
-        // der Eintrag kommt vor der Zeile
+        // Lässt sich der Eintrag nicht schreiben (Index hinter dem Ende), bleibt keine aktive
+        // neue Zeile: die Zeile kommt vor dem Verweis und wird bei dessen Fehler wieder frei
         AufSatz b = Auftrag(0);
         QVERIFY(!Leist_Einfuegen(5, b, Zeile("nie", 2, 0, 0), 0, Leist_Am_Kopf));
         QCOMPARE(u->ui.texte(Ereignis::Fehler),
                  QStringList{"Auf-Datei: Fehler beim Schreiben! i=5 Auf_Anzahl=1 Name="});
         QCOMPARE(Wert(b.LeistZeiger), 0);
-        QCOMPARE(Saetze_lesen<Leist>("lst.dat").size(), 2);
+        QCOMPARE(aktive(Saetze_lesen<Leist>("lst.dat")), (QList<int>{1, 1, 0}));
     }
 
     void einfuegenInDerMitte()

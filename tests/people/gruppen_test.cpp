@@ -104,6 +104,36 @@ private Q_SLOTS:
         QCOMPARE(ue.Grid->item(0, 4)->text(), QStringLiteral("0"));
     }
 
+    // Ein anderer Arbeitsplatz nimmt gru.def zwischen der Prüfung des Öffners und dem Öffnen
+    // des Fensters: das Fenster zeigt die Gruppe, schreibt und löscht aber nichts, und die
+    // fremde Marke bleibt
+    void fremdeMarke_FensterSchreibtNichts_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("ändern") << 0;
+        QTest::newRow("neu") << 1;
+    }
+    void fremdeMarke_FensterSchreibtNichts()
+    {
+        QFETCH(int, modus);
+        gruppen_schreiben({gruppe("A"), gruppe("B")});
+        const QByteArray vorher = Datei_lesen("gru.dat");
+        Datei_schreiben("gru.def", "");
+        TGruppeF f;
+        f.Modus = modus;
+        f.Index = 1;
+        f.aktivieren();
+        QCOMPARE(u->ui.texte(Ereignis::Info), QStringList{GruppeGesperrtText});
+        QVERIFY(!f.OKBt->isEnabled());
+        QVERIFY(!f.BtLoeschen->isEnabled());
+        f.EGruppenkennung->setText("X");
+        f.OKBtClick();
+        f.BtLoeschenClick();
+        QCOMPARE(Datei_lesen("gru.dat"), vorher);
+        f.reject();
+        QVERIFY(Sperre_vorhanden("gru.def"));
+    }
+
     void loeschen_ruecktNach_undSpeichernDanachUeberschreibtNichts()
     {
         gruppen_schreiben({gruppe("A"), gruppe("B"), gruppe("C")});

@@ -10,6 +10,7 @@
 #include "finance/ausgaben.h"
 #include "finance/leistkette.h"
 #include "finance/rubriken.h"
+#include "maintenance/datentest.h"
 #include "people/ausfluege.h"
 #include "people/gruppen.h"
 #include "people/kinddatei.h"
@@ -220,6 +221,14 @@ private Q_SLOTS:
     {
         QFETCH(uint, saat);
         QVERIFY(Demo_erzeugen({saat, Bezugstag}));
+
+        // Der Datentest findet keine Abweichung: jede aktive Zeile hängt an ihrer Kette
+        int a[7] = {};
+        QVERIFY(Datentest(a[0], a[1], a[2], a[3], a[4], a[5], a[6]));
+        QCOMPARE(u->ui.meldungen(), QStringList());
+        QCOMPARE(a[0] + a[1], Demo_Kinder);
+        QVERIFY(a[4] > 0);
+        QCOMPARE(a[5], a[4]);
 
         // Kinder und Gruppen
         QCOMPARE(Adr_Anzahl_Ermitteln(), Demo_Kinder);

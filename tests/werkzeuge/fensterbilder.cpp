@@ -12,8 +12,11 @@
 #include "documents/editorfenster.h"
 #include "finance/ausgabenfenster.h"
 #include "finance/ausgabenuebersicht.h"
+#include "finance/einnahmefenster.h"
+#include "finance/einnahmenuebersicht.h"
 #include "finance/einnausgfenster.h"
 #include "finance/vorlagefenster.h"
+#include "maintenance/infofenster.h"
 #include "maintenance/wartungsfenster.h"
 #include "people/anwenderfenster.h"
 #include "people/ausfluegefenster.h"
@@ -22,6 +25,7 @@
 #include "people/kindfenster.h"
 #include "people/kontaktfenster.h"
 #include "people/mitarbeiterfenster.h"
+#include "people/vorgabenfenster.h"
 #include "printing/druckersystem.h"
 #include "printing/schriften.h"
 #include "shell/kinderfenster.h"
@@ -87,9 +91,12 @@ std::unique_ptr<QWidget> neu(const std::function<void(F&)>& setzen = {})
     return f;
 }
 
-int Heute_Zahl()
+// Der nächste Werktag ab heute (die Demo plant Werktage)
+int Werktag_Zahl()
 {
-    const QDate d = QDate::currentDate();
+    QDate d = QDate::currentDate();
+    while (d.dayOfWeek() > 5)
+        d = d.addDays(1);
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 
@@ -127,17 +134,23 @@ int main(int argc, char** argv)
         {"kontakteuebersicht", [] { return neu<TKontUebersF>(); }},
         {"kontakt", [] { return neu<TKontaktF>([](TKontaktF& f) { f.Modus = 0; f.Index = 0; }); }},
         {"kalender", [] { return neu<TKalenderF>(); }},
-        {"tagesseite", [] { return neu<TKalTagF>([](TKalTagF& f) { f.Datum = Heute_Zahl(); }); }},
+        {"tagesseite", [] { return neu<TKalTagF>([](TKalTagF& f) { f.Datum = Werktag_Zahl(); }); }},
         {"ausfluege_planung", [] { return neu<TAusfluegeUebersF>(); }},
         {"ausfluege_teilnehmer", [] { return neu<TAusfluegeUebersF>([](TAusfluegeUebersF& f) { f.Teilnehmer = true; }); }},
         {"dokumente", [] { return neu<TDokumenteF>([](TDokumenteF& f) { f.KindNr = 1; }); }},
         {"editor", [] { return neu<TEditorF>(); }},
+        {"brief", [] { return neu<TEditorF>([](TEditorF& f) { f.KindNr = 1; f.Index = 0; f.Neu = false; }); }},
         {"einnahmen_ausgaben", [] { return neu<TEinnahmen_AusgabenF>(); }},
+        {"einnahmenuebersicht", [] { return neu<TEinnUebersF>([](TEinnUebersF& f) { f.Satzauswahl = -1; }); }},
+        {"einnahme", [] { return neu<TEinnahmeF>([](TEinnahmeF& f) { f.Neu = false; f.Satz = 0; f.Index = 0; }); }},
         {"ausgabenuebersicht", [] { return neu<TAusgabenUebersF>([](TAusgabenUebersF& f) { f.Satzauswahl = 19; }); }},
         {"ausgabe", [] { return neu<TAusgabenposten2F>(); }},
         {"vorlagen", [] { return neu<TVorlageF>(); }},
         {"wartung", [] { return neu<TWartungF>(); }},
         {"anwenderdaten", [] { return neu<TAnwenderdatenF>(); }},
+        {"vorgaben", [] { return neu<TVorgabenProgrammF>(); }},
+        {"info", [] { return neu<TInfoF>(); }},
+        {"konfiguration", [] { return neu<TKonfigurationF>(); }},
     };
 
     QStringList gewuenscht;

@@ -7,6 +7,10 @@
 // Fehler einspielen: MH_IO_FEHLER = "art:n:ERRNO[,art:n:ERRNO…]" lässt den n-ten Aufruf dieser
 // Art unter dem Präfix mit ERRNO scheitern (z. B. "write:3:ENOSPC,rename:1:EACCES").
 //
+// Abbruch einspielen: MH_IO_ABBRUCH = "art:n" beendet den Prozess beim n-ten Aufruf dieser Art
+// unter dem Präfix mit SIGKILL, bevor der Aufruf geschieht (wie ein Absturz oder Stromausfall
+// mitten im Schreiben, ohne Aufräumen).
+//
 // Gezählt wird, was über die dynamischen Einsprungpunkte der C-Bibliothek geht (Qt, eigener
 // Code). Aufrufe innerhalb der C-Bibliothek (fopen → open) sieht die Bibliothek nicht.
 // Ein Ordner-Block ist ein getdents-Aufruf; readdir liest in Blöcken von 32 KiB, gezählt wird
@@ -17,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -43,6 +48,9 @@ struct Fehler
 };
 Fehler fehler[16];
 int fehler_anzahl = 0;
+// Abbruch mit SIGKILL beim n-ten Aufruf dieser Art (art < 0: keiner)
+int abbruch_art = -1;
+long long abbruch_nr = 0;
 
 char praefix[4096];
 size_t praefix_laenge = 0;
@@ -118,6 +126,18 @@ __attribute__((constructor)) void einrichten()
     zaehler_datei = std::getenv("MH_IO_ZAEHLER");
     if (const char* f = std::getenv("MH_IO_FEHLER"))
         einrichten_fehler(f);
+    if (const char* a = std::getenv("MH_IO_ABBRUCH")) {
+        char puffer[64];
+        std::snprintf(puffer, sizeof puffer, "%s", a);
+        if (char* doppelpunkt = std::strchr(puffer, ':')) {
+            *doppelpunkt = 0;
+            for (int art = 0; art < Arten; ++art)
+                if (std::strcmp(puffer, Artname[art]) == 0) {
+                    abbruch_art = art;
+                    abbruch_nr = std::atoll(doppelpunkt + 1);
+                }
+        }
+    }
     std::atexit(ausgeben);
 }
 
@@ -180,6 +200,8 @@ bool aufruf(Art art, bool unter)
         while (nanosleep(&t, &t) != 0 && errno == EINTR) {
         }
     }
+    if (art == abbruch_art && nr == abbruch_nr)
+        ::kill(::getpid(), SIGKILL);
     for (int i = 0; i < fehler_anzahl; ++i)
         if (fehler[i].art == art && fehler[i].nr == nr) {
             errno = fehler[i].errnr;
