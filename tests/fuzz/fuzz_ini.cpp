@@ -4,6 +4,8 @@
 
 #include "storage/ini.h"
 
+#include <cstdio>
+
 namespace {
 struct Stand
 {
@@ -69,17 +71,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // Ein Schlüssel, der mit U+FEFF beginnt, verliert es beim Lesen der neuen Datei (jede Zeile
     // wird für sich entschlüsselt, ein Zeichen U+FEFF am Zeilenanfang gilt als Kennung der
     // Kodierung). In echten Dateien kommt das nicht vor; solche Eingaben prüfen nur auf Abstürze.
+    // Ein Zeilenumbruch in einem Abschnittsnamen wird beim Schreiben ein Leerzeichen; gab es den
+    // Namen mit Leerzeichen schon, werden beide ein Abschnitt (gewollt: keine neuen Zeilen).
     for (const QStringList& l : vorher.schluessel)
         for (const QString& k : l)
             if (k.startsWith(QChar(0xFEFF)))
                 return 0;
+    for (const QString& a : ini.abschnitte())
+        if (a.contains(QLatin1Char('\r')) || a.contains(QLatin1Char('\n')))
+            return 0;
 
     if (!ini.speichern(QStringLiteral("neu.ini")))
         Fuzz_Fehler("neu.ini ließ sich nicht schreiben");
     IniDatei wieder;
     if (!wieder.laden(QStringLiteral("neu.ini")))
         Fuzz_Fehler("neu.ini ließ sich nicht lesen");
-    if (!(stand(wieder) == vorher))
+    if (const Stand nachher = stand(wieder); !(nachher == vorher)) {
+        std::fprintf(stderr, "vorher:  %s\nnachher: %s\n",
+                     qPrintable(vorher.abschnitte.join(u'|')),
+                     qPrintable(nachher.abschnitte.join(u'|')));
+        for (qsizetype i = 0; i < vorher.schluessel.size() && i < nachher.schluessel.size(); ++i)
+            if (vorher.schluessel[i] != nachher.schluessel[i] || vorher.werte[i] != nachher.werte[i])
+                std::fprintf(stderr, "[%s]\n  %s\n  %s\n", qPrintable(vorher.abschnitte[i]),
+                             qPrintable(vorher.schluessel[i].join(u'|') + QStringLiteral(" = ") + vorher.werte[i].join(u'|')),
+                             qPrintable(nachher.schluessel[i].join(u'|') + QStringLiteral(" = ") + nachher.werte[i].join(u'|')));
         Fuzz_Fehler("geschrieben und wieder gelesen ergibt die Ini-Datei etwas anderes");
+    }
     return 0;
 }
