@@ -88,7 +88,7 @@ struct Leist_Abbild
         for (int i = 0; i < Leist_Anzahl; ++i) {
             if (!leser.lesen(i, &z))
                 return false;
-            next.push_back(z.Next);
+            next.push_back(int(z.Next)); // Kopie: das Feld des gepackten Satzes liegt oft ungerade
             text << z.Inhalt[0].text();
         }
         return true;

@@ -143,6 +143,18 @@ QByteArray einzeilig(QString s)
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return s.toUtf8();
 }
+
+// Rand-Leerzeichen und ein umschließendes Paar Anführungszeichen nimmt das Lesen weg: solche
+// Werte stehen in Anführungszeichen, damit sie nach dem Neuschreiben (Chronik) gleich bleiben.
+QByteArray wert_text(QString w)
+{
+    w.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    w.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const bool rand = !w.isEmpty() && (w.front().isSpace() || w.back().isSpace());
+    const bool paar = w.size() >= 2 && (w.front() == QLatin1Char('"') || w.front() == QLatin1Char('\''))
+                      && w.back() == w.front();
+    return rand || paar ? '"' + w.toUtf8() + '"' : w.toUtf8();
+}
 } // namespace
 
 bool IniDatei::speichern(const QString& pfad, int* code) const
@@ -151,7 +163,7 @@ bool IniDatei::speichern(const QString& pfad, int* code) const
     for (const auto& a : abschnitte_) {
         text += '[' + einzeilig(a.name) + "]\r\n";
         for (const auto& e : a.eintraege)
-            text += einzeilig(e.schluessel) + '=' + einzeilig(e.wert) + "\r\n";
+            text += einzeilig(e.schluessel) + '=' + wert_text(e.wert) + "\r\n";
         text += "\r\n";
     }
     const int c = Datei_sicher_schreiben(pfad, text);

@@ -120,6 +120,31 @@ private Q_SLOTS:
         QCOMPARE(wieder.wert("10.12.2026", "14:05:33"), QStringLiteral("ersetzt"));
         QVERIFY(Datei_lesen("chronik.txt").contains("\r\n"));
     }
+
+    // Werte, die das Lesen sonst verkürzt, bleiben beim Neuschreiben gleich
+    void wertBleibtBeimNeuschreiben_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("Anführungszeichen außen") << "\"Laterne\"";
+        QTest::newRow("Hochkommas außen") << "'a'";
+        QTest::newRow("Leerzeichen am Rand") << " , ";
+        QTest::newRow("Leerzeichen hinten") << "Ende ";
+        QTest::newRow("ein Anführungszeichen") << "\"";
+        QTest::newRow("innen") << "a \"b\" c";
+    }
+    void wertBleibtBeimNeuschreiben()
+    {
+        QFETCH(QString, wert);
+        IniDatei ini;
+        ini.setzen("A", "x", wert);
+        QVERIFY(ini.speichern("t.ini"));
+        for (int runde = 0; runde < 2; ++runde) {
+            IniDatei wieder;
+            QVERIFY(wieder.laden("t.ini"));
+            QCOMPARE(wieder.wert("A", "x"), wert);
+            QVERIFY(wieder.speichern("t.ini"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(IniTest)
