@@ -60,6 +60,8 @@ bool Datentest(int& a1, int& a2, int& a3, int& a4, int& a5, int& a6, int& a7)
             gelesen.insert(nr);
         },
         false);
+    if (fehlend < 0)
+        bericht += QStringLiteral("Arbeitsordner: die Kinderordner lassen sich nicht auflisten") + CR;
     if (fehlend > 0)
         for (int nr : Kinder_Nummern())
             if (!gelesen.contains(nr))

@@ -72,13 +72,17 @@ void A_Export_CSV(const QString& gruppe)
     QByteArray inhalt = CSV_Kopfzeile();
     int exportiert = 0;
     A_Sanduhr_an();
-    Kinder_durchlaufen([&](int nr, const TAdrRec& satz) {
+    const int fehlend = Kinder_durchlaufen([&](int nr, const TAdrRec& satz) {
         if (!gruppe.isEmpty() && gruppe != satz.Gruppe.text())
             return;
         inhalt += CSV_Zeile(nr, satz);
         ++exportiert;
     });
     A_Sanduhr_aus();
+    if (fehlend < 0) { // gemeldet; die alte adr.csv bleibt
+        datei.verwerfen();
+        return;
+    }
     if (datei.schreiben(inhalt) != 0) {
         datei.verwerfen();
         A_Fehler(QStringLiteral("Fehler beim Schreiben in Datei ") + Dateiname);

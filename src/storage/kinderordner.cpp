@@ -2,6 +2,7 @@
 #include "common/meldungen.h"
 #include "common/ordner.h"
 #include "common/pfade.h"
+#include "platform/fehlercode.h"
 #include "platform/ordnerstand.h"
 #include "platform/rohdatei.h"
 #include "storage/katalog.h"
@@ -95,7 +96,16 @@ int Kinder_durchlaufen(const std::function<void(int, const TAdrRec&)>& besuch, b
 {
     QList<int> fehlend;
     TAdrRec satz;
-    for (int nr : Kinder_Nummern()) {
+    int fehler = 0;
+    const QList<int> nummern = Kinder_Nummern(&fehler);
+    if (fehler != 0) {
+        // Ohne Liste der Kinderordner wäre jedes Ergebnis falsch (etwa "0 Kinder"): melden, abbrechen
+        if (melden)
+            A_Warnung(Dateifehler_Meldung(QStringLiteral("Arbeitsordner"), Fehlercode_aus_errno(fehler),
+                                          QStringLiteral("Die Kinderordner lassen sich nicht auflisten.")));
+        return -1;
+    }
+    for (int nr : nummern) {
         if (Adr_Still_Lesen(nr, satz))
             besuch(nr, satz);
         else

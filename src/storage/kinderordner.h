@@ -31,7 +31,8 @@ bool Adr_Still_Lesen(int nr, TAdrRec& satz);
 
 // Geht alle Kinder in Nummernfolge durch und ruft besuch(nr, satz) für jedes lesbare Kind.
 // Ein Kind, das sich nicht lesen lässt, wird übersprungen; melden = true sagt das einmal
-// am Ende des Durchgangs (mit den Nummern). Ergebnis: Zahl der übersprungenen Kinder.
+// am Ende des Durchgangs (mit den Nummern). Ergebnis: Zahl der übersprungenen Kinder;
+// -1, wenn sich die Kinderordner nicht auflisten ließen (melden = true sagt auch das).
 int Kinder_durchlaufen(const std::function<void(int nr, const TAdrRec& satz)>& besuch, bool melden = true);
 
 // Meldungstext für übersprungene Kinder (leer, wenn die Liste leer ist)

@@ -17,6 +17,7 @@
 #include "finance/vorlagen.h"
 #include "maintenance/rekonstruktion.h"
 #include "maintenance/sicherung.h"
+#include "people/csvexport.h"
 #include "people/kindfenster.h"
 #include "shell/start.h"
 #include "storage/chronik.h"
@@ -211,6 +212,14 @@ bool rekonstruieren()
     return meldungen.size() == 1 && meldungen[0].startsWith(QLatin1String("Datenrekonstruktion fertig."));
 }
 
+// Der Export meldet sich selbst; Erfolg heißt: genau die Zählmeldung am Ende
+bool csv_exportieren()
+{
+    meldungen.clear();
+    A_Export_CSV(QString());
+    return meldungen.size() == 1 && meldungen[0].startsWith(QLatin1String("Es wurden "));
+}
+
 // Jede Datei unter ordner mit Prüfsumme ("DATEI name sha1"), für den Vergleich vorher/nachher
 void dateien_ausgeben(const QString& ordner, const QString& name)
 {
@@ -240,6 +249,8 @@ bool tun(const QString& aktion, const QString& stick)
         return vorlage_loeschen();
     if (aktion == QLatin1String("rekonstruktion"))
         return rekonstruieren();
+    if (aktion == QLatin1String("csv"))
+        return csv_exportieren();
     if (aktion == QLatin1String("chronik"))
         return Chronik_Eintrag(QStringLiteral("Speichern"), QStringLiteral("Kind Clara Stein"));
     if (aktion == QLatin1String("sicherung"))

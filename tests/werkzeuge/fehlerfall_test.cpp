@@ -222,7 +222,7 @@ private Q_SLOTS:
     void handlung_data()
     {
         QTest::addColumn<QString>("aktion");
-        for (const char* a : {"kind", "einnahme", "vorlage", "rekonstruktion", "chronik", "sicherung", "rueckspeichern"})
+        for (const char* a : {"kind", "einnahme", "vorlage", "rekonstruktion", "chronik", "sicherung", "rueckspeichern", "csv"})
             QTest::newRow(a) << QString::fromLatin1(a);
     }
 
@@ -278,6 +278,10 @@ private Q_SLOTS:
                 QStringList f = abweichungen(l.dateien, alt_, neu, true, satzdatei);
                 if (marke_blieb) // die gemeldete Sperrmarke darf bleiben, sonst nichts
                     f.removeIf([](const QString& z) { return z.endsWith(QStringLiteral(".def: übrig")); });
+                // Ein Kind, das sich nicht lesen ließ, fehlt im Export; das sagt die Meldung
+                const bool kind_fehlt = l.meldungen.join('\n').contains(QStringLiteral("Kind-Eintrag"));
+                if (aktion == QLatin1String("csv") && kind_fehlt)
+                    f.removeAll(QStringLiteral("werk/adr.csv: weder alt noch neu"));
                 QVERIFY2(f.isEmpty(), qPrintable(fall + "\n" + f.join('\n') + "\n" + l.ausgabe));
             }
         }
