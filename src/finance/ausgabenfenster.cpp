@@ -1,4 +1,5 @@
 #include "finance/ausgabenfenster.h"
+#include "finance/finanzfelder.h"
 #include "common/bausteine.h"
 #include "common/betraege.h"
 #include "common/datum.h"
@@ -25,37 +26,10 @@
 #include <QVBoxLayout>
 
 namespace {
-QPlainTextEdit* memo(QWidget* eltern, const QString& name, int zeilen)
-{
-    auto* m = new QPlainTextEdit(eltern);
-    m->setObjectName(name);
-    m->setTabChangesFocus(true);
-    m->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m->setFixedHeight(m->fontMetrics().lineSpacing() * zeilen + 12);
-    return m;
-}
-
-template <int N, std::size_t M>
-QStringList zeilen_von(const Text<N> (&quelle)[M])
-{
-    QStringList l;
-    for (const auto& t : quelle)
-        l << t.text();
-    return l;
-}
-
-template <int N, std::size_t M>
-void zeilen_setzen(Text<N> (&ziel)[M], const QStringList& zeilen)
-{
-    for (std::size_t i = 0; i < M; ++i)
-        ziel[i] = zeilen.value(qsizetype(i));
-}
-
-void feld_setzen(QLineEdit* e, const QString& text)
-{
-    e->setText(text);
-    e->setCursorPosition(0);
-}
+using finanzfelder::memo;
+using finanzfelder::zeilen_von;
+using finanzfelder::zeilen_setzen;
+using finanzfelder::feld_setzen;
 } // namespace
 
 TAusgabenposten2F::TAusgabenposten2F(QWidget* eltern) : Fenster(eltern)

@@ -1,4 +1,5 @@
 #include "finance/vorlagefenster.h"
+#include "finance/finanzfelder.h"
 #include "common/bausteine.h"
 #include "common/betraege.h"
 #include "common/eingabefelder.h"
@@ -23,31 +24,9 @@
 #include <cmath>
 
 namespace {
-QPlainTextEdit* memo(QWidget* eltern, const QString& name, int zeilen)
-{
-    auto* m = new QPlainTextEdit(eltern);
-    m->setObjectName(name);
-    m->setTabChangesFocus(true);
-    m->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m->setFixedHeight(m->fontMetrics().lineSpacing() * zeilen + 12);
-    return m;
-}
-
-template <int N, std::size_t M>
-void zeilen_setzen(Text<N> (&ziel)[M], const QStringList& zeilen)
-{
-    for (std::size_t i = 0; i < M; ++i)
-        ziel[i] = zeilen.value(qsizetype(i));
-}
-
-template <int N, std::size_t M>
-QStringList zeilen_von(const Text<N> (&quelle)[M])
-{
-    QStringList l;
-    for (const auto& t : quelle)
-        l << t.text();
-    return l;
-}
+using finanzfelder::memo;
+using finanzfelder::zeilen_von;
+using finanzfelder::zeilen_setzen;
 } // namespace
 
 TVorlageF::TVorlageF(QWidget* eltern) : Fenster(eltern)
