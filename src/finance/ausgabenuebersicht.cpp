@@ -1,4 +1,5 @@
 #include "finance/ausgabenuebersicht.h"
+#include "finance/finanzfelder.h"
 #include "common/bausteine.h"
 #include "common/betraege.h"
 #include "common/datum.h"
@@ -250,16 +251,7 @@ void TAusgabenUebersF::ComboSelect(int eintrag)
 void TAusgabenUebersF::UpDown1Click(bool oben)
 {
     stumm_ = true;
-    if (EMonat->text().isEmpty())
-        EMonat->setText(QStringLiteral("1"));
-    if (oben)
-        A_Plus(EMonat);
-    else
-        A_Minus(EMonat, -1);
-    if (EMonat->text() == QLatin1String("0"))
-        EMonat->setText(QStringLiteral("12"));
-    else if (EMonat->text() == QLatin1String("13"))
-        EMonat->setText(QStringLiteral("1"));
+    finanzfelder::monat_schalten(EMonat, oben);
     stumm_ = false;
     EMonatChange();
 }

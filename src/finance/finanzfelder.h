@@ -1,6 +1,7 @@
 #pragma once
 // Bausteine, die die Finanzfenster (Einnahme, Ausgabe, Vorlage) gemeinsam haben: mehrzeilige
 // Textfelder fester Höhe und das Umfüllen der Textzeilen eines Satzes.
+#include "common/eingabefelder.h"
 #include "storage/saetze.h"
 
 #include <QFontMetrics>
@@ -43,6 +44,21 @@ inline void feld_setzen(QLineEdit* e, const QString& text)
 {
     e->setText(text);
     e->setCursorPosition(0);
+}
+
+// Monatsfeld der Übersichten eine Stufe weiter; leer zählt als 1, 12 und 1 gehen ineinander über
+inline void monat_schalten(QLineEdit* monat, bool oben)
+{
+    if (monat->text().isEmpty())
+        monat->setText(QStringLiteral("1"));
+    if (oben)
+        A_Plus(monat);
+    else
+        A_Minus(monat, -1);
+    if (monat->text() == QLatin1String("0"))
+        monat->setText(QStringLiteral("12"));
+    else if (monat->text() == QLatin1String("13"))
+        monat->setText(QStringLiteral("1"));
 }
 
 } // namespace finanzfelder
